@@ -81,6 +81,9 @@ Brumo::Brumo(QWidget *parent, const char *name) : QDialog(parent)
     pushButtonStarteBerechnung->setObjectName(QStringLiteral("pushButtonStarteBerechnung"));
     pushButtonStarteBerechnung->setEnabled(false);
     pushButtonStarteBerechnung->setText(tr("Starte Berechnung"));
+    // Enter in a field calculates. Without a default button of its own the
+    // dialog would make "Programmende" the default, and Enter would quit.
+    pushButtonStarteBerechnung->setDefault(true);
 
     auto *mainlayout = new QVBoxLayout(this);
     mainlayout->setContentsMargins(11, 11, 11, 11);

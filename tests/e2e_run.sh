@@ -25,14 +25,15 @@ fail() {
 }
 
 # name, four inputs, the fourteen fields and then the export's value line, both
-# as extended regular expressions (fields separated by blanks).
+# as extended regular expressions (fields separated by blanks), and how the
+# calculation starts: click_start (the default) or enter_start.
 run_case() {
-    local name=$1 fields=$6 expected=$7
+    local name=$1 fields=$6 expected=$7 start=${8:-click_start}
     mkdir "$work/$name"
     cd "$work/$name"
     start_brumo
     type_inputs "$2" "$3" "$4" "$5"
-    click_start
+    $start
     if wait_for_export; then
         local values shown
         values=$(sed -n 3p Brumo_export.csv)
@@ -61,7 +62,7 @@ cmp -s "$work/typical/Brumo_export.csv" "$data/export-20-0-1013-50.csv" ||
 run_case zero 0 0 0 0 \
     "0 0 273\.15 6\.1078 0 0 $nan $nan 0 $nan $nan 0 $nan $nan" \
     "0;0;273\.15;6\.1078;6\.1078;0;0;$nan;$nan;$nan;$nan;0;$nan;$nan;0;"
-run_case text 20.9 " +0" "1013 hPa" "50%" "$fields1" "$set1"
+run_case text-and-enter 20.9 " +0" "1013 hPa" "50%" "$fields1" "$set1" enter_start
 
 echo "$((3 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

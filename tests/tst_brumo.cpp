@@ -106,8 +106,11 @@ class TestBrumo : public QObject
     void calculation();
     void repeatedClick();
     void inputChangeKeepsResults();
+    void enterInField_data();
+    void enterInField();
 
-    void programmendeEndsWithZero();
+    void closing_data();
+    void closing();
 
   private:
     static QList<QLineEdit *> inputs(Brumo &w)
@@ -283,8 +286,6 @@ void TestBrumo::noExtraSettings()
         QCOMPARE(edit->maxLength(), QLineEdit().maxLength());
         QVERIFY(edit->inputMask().isEmpty());
     }
-    QVERIFY(!w.pushButtonStarteBerechnung->isDefault());
-    QVERIFY(!w.pushButtonClose->isDefault());
 
     // Typing into a result field reaches no slot.
     QTest::keyClicks(w.lineEditDisplayTaupunkt, "12");
@@ -528,16 +529,127 @@ void TestBrumo::inputChangeKeepsResults()
     QCOMPARE(w.lineEditDisplayTempKelvin->text(), QStringLiteral("478.15"));
 }
 
-// Must stay last: it runs the application's event loop to its end.
-void TestBrumo::programmendeEndsWithZero()
+void TestBrumo::enterInField_data()
 {
+    // The four inputs (an empty entry is a field never typed into), the field
+    // that gets the key (0..3 inputs, 4..17 results), and the key.
+    QTest::addColumn<QStringList>("input");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("calculates");
+
+    const QStringList all{"20", "0", "1013", "50"};
+    QTest::newRow("Return, only the temperature typed")
+        << QStringList{"20", "", "", ""} << 0 << int(Qt::Key_Return) << false;
+    QTest::newRow("keypad Enter in humidity, altitude never typed")
+        << QStringList{"20", "", "1013", "50"} << 3 << int(Qt::Key_Enter) << false;
+    QTest::newRow("Return in temperature") << all << 0 << int(Qt::Key_Return) << true;
+    QTest::newRow("Return in humidity") << all << 3 << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter in pressure") << all << 2 << int(Qt::Key_Enter) << true;
+    QTest::newRow("Return in the last result field") << all << 17 << int(Qt::Key_Return) << true;
+    QTest::newRow("Return, inputs with text around the numbers")
+        << QStringList{"20.9", " +0", "1013 hPa", "50%"} << 3 << int(Qt::Key_Return) << true;
+}
+
+void TestBrumo::enterInField()
+{
+    QFETCH(QStringList, input);
+    QFETCH(int, field);
+    QFETCH(int, key);
+    QFETCH(bool, calculates);
+
+    // What a click makes of the same inputs, in a directory of its own.
+    QByteArray clickedExport;
+    QStringList clickedFields(14);
+    if (calculates) {
+        InTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Brumo w;
+        calculate(w, input);
+        clickedExport = readExport();
+        clickedFields = shown(w);
+        QVERIFY(!clickedExport.isEmpty());
+    }
+
+    InTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Brumo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (int i = 0; i < 4; ++i)
+        if (!input[i].isEmpty())
+            QTest::keyClicks(inputs(w)[i], input[i]);
+    QCOMPARE(w.pushButtonStarteBerechnung->isEnabled(), calculates);
+
+    QLineEdit *target = edits(w)[field];
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+    QVERIFY(w.isVisible());
+    QCOMPARE(readExport(), clickedExport);
+    QCOMPARE(shown(w), clickedFields);
+    QVERIFY(!QFileInfo::exists("temp"));
+}
+
+void TestBrumo::closing_data()
+{
+    // How the dialog is closed, and whether the start button is enabled then.
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("click on Programmende") << "click" << false;
+    QTest::newRow("click on Programmende, start enabled") << "click" << true;
+    QTest::newRow("Return on focused Programmende") << "Return" << false;
+    QTest::newRow("Return on focused Programmende, start enabled") << "Return" << true;
+    QTest::newRow("keypad Enter on focused Programmende") << "Enter" << true;
+    QTest::newRow("Space on focused Programmende") << "Space" << true;
+    QTest::newRow("Escape in a field") << "Escape" << true;
+}
+
+// Runs the application's event loop to its end, once per row.
+void TestBrumo::closing()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, enabled);
+
+    InTemporaryDir dir;
+    QVERIFY(dir.isValid());
     auto *w = new Brumo;
+    if (enabled)
+        for (QLineEdit *edit : inputs(*w))
+            QTest::keyClicks(edit, "1");
+    QCOMPARE(w->pushButtonStarteBerechnung->isEnabled(), enabled);
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QTimer::singleShot(0, w, [w] { QTest::mouseClick(w->pushButtonClose, Qt::LeftButton); });
-    QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(!w->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(w));
+
+    QTimer::singleShot(0, w, [w, how] {
+        QPushButton *close = w->pushButtonClose;
+        if (how == "click") {
+            QTest::mouseClick(close, Qt::LeftButton);
+        } else if (how == "Escape") {
+            w->lineEditEingabeFeuchtigkeit->setFocus();
+            QTest::keyClick(w->lineEditEingabeFeuchtigkeit, Qt::Key_Escape);
+        } else {
+            const bool keypad = how == "Enter";
+            const Qt::Key key =
+                how == "Space" ? Qt::Key_Space : (keypad ? Qt::Key_Enter : Qt::Key_Return);
+            close->setFocus();
+            QTest::keyClick(close, key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        }
+    });
+    // A dialog that stays open ends the loop with 1 instead of hanging.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stuck.start(10000);
+    const int code = QApplication::exec();
+    const bool visible = w->isVisible();
     delete w;
+
+    QCOMPARE(code, 0);
+    QVERIFY(!visible);
+    QVERIFY(!QFileInfo::exists("Brumo_export.csv"));
 }
 
 QTEST_MAIN(TestBrumo)

@@ -50,6 +50,13 @@ click_start() {
     xdotool key space
 }
 
+# Enter in the humidity field calculates; then on to the start button, where
+# click_start leaves the focus.
+enter_start() {
+    xdotool key Return
+    xdotool key --delay 15 --repeat 16 Tab
+}
+
 # From the start button one step back is "Programmende".
 click_close() {
     xdotool key shift+Tab
