@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
 // Measures what a user waits for: the formulas, the number text, a whole
 // click, and start-up to a shown window. Prints a table; asserts nothing.
 #include "Brumo.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brumo-Team
+# SPDX-License-Identifier: MIT
+
 # Shared by the scripts: install what is missing, then configure and build.
 # shellcheck shell=bash
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brumo-Team
+# SPDX-License-Identifier: MIT
+
 # Remakes docs/brumo.png: the window after a calculation, on its own X server.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"

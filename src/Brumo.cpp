@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
 #include "Brumo.h"
 
 #include "engine.h"

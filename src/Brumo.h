@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
 #ifndef BRUMO_BRUMO_H
 #define BRUMO_BRUMO_H
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
 #ifndef BRUMO_ENGINE_H
 #define BRUMO_ENGINE_H
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brumo-Team
+# SPDX-License-Identifier: MIT
+
 # The real program under faults: nothing may crash, and nothing may be lost.
 set -euo pipefail
 BRUMO=$1

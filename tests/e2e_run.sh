@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brumo-Team
+# SPDX-License-Identifier: MIT
+
 # The whole job on a real X server: type, calculate, read the fields, check the
 # export, close. Run under LC_ALL=de_DE.UTF-8 too: numbers keep their point.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brumo-Team
+# SPDX-License-Identifier: MIT
+
 # One whole run of the real program under valgrind memcheck: no error may
 # point into Brumo's own code.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
 #ifndef BRUMO_KOMMA_H
 #define BRUMO_KOMMA_H
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brumo-Team
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package and checks what it holds and what it depends on.
 set -euo pipefail
 build=$1

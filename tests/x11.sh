@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brumo-Team
+# SPDX-License-Identifier: MIT
+
 # Helpers for tests that drive the real program on its own X server.
 # shellcheck shell=bash
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
 // The input-field parse against a model of its own: white space, one sign,
 // decimal digits, clamped to 64 bits, then the low 32 bits.
 #include "engine.h"

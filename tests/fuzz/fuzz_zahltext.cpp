@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
 // The number text of any float against the C library's %g in the C locale,
 // while the process runs under locales that write a decimal comma.
 #include "engine.h"
