@@ -2,10 +2,12 @@
 # SPDX-FileCopyrightText: 2026 Brumo-Team
 # SPDX-License-Identifier: MIT
 
-# Builds the Debian package and checks what it holds and what it depends on.
+# Builds the Debian package and checks what it holds, what it depends on and
+# what Debian's own checker says of it; then that an install finds its man page.
 set -euo pipefail
 build=$1
 version=$2
+released=$3
 id=org.brumo.Brumo
 
 work=$(mktemp -d)
@@ -27,18 +29,46 @@ for lib in libc6 libqt6widgets6 libqt6core6 libstdc++6; do
     [[ $depends == *"$lib "* ]] || fail "Depends lacks $lib: $depends"
 done
 
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "Brumo-Team <brumo@example.org>" ] || fail "maintainer"
+# A synopsis and a description of a few lines below it.
+[ "$(dpkg-deb -f "$deb" Description | wc -l)" -ge 5 ] || fail "no extended description"
+
+# Debian's checker: not one error or warning.
+lintian --fail-on error,warning "$deb" >lintian.log 2>&1 || { cat lintian.log; fail "lintian"; }
+
 dpkg-deb -x "$deb" root
+doc=root/usr/share/doc/brumo
 for f in usr/bin/brumo usr/share/applications/$id.desktop \
-    usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/metainfo/$id.metainfo.xml; do
+    usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/metainfo/$id.metainfo.xml \
+    usr/share/man/man1/brumo.1.gz usr/share/doc/brumo/copyright usr/share/doc/brumo/changelog.gz; do
     [ -s "root/$f" ] || fail "missing $f"
 done
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$doc/copyright" ||
+    fail "copyright is not machine-readable"
+grep -q '^License: MIT$' "$doc/copyright" || fail "copyright does not name MIT"
+
+# The changelog and the metainfo speak of this version and its release day.
+zcat "$doc/changelog.gz" >changelog
+[ "$(dpkg-parsechangelog -l changelog -S Version)" = "$version" ] || fail "changelog: other version"
+[ "$(date -u -d "$(dpkg-parsechangelog -l changelog -S Date)" +%F)" = "$released" ] ||
+    fail "changelog: released on another day than $released"
+
+warnings=$(man --warnings -l root/usr/share/man/man1/brumo.1.gz 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man page: $warnings"
 [ -x root/usr/bin/brumo ] && head -c 4 root/usr/bin/brumo | grep -q ELF || fail "brumo is no program"
 desktop-file-validate "root/usr/share/applications/$id.desktop" || fail "desktop entry invalid"
 grep -q "^Exec=brumo$" "root/usr/share/applications/$id.desktop" || fail "Exec is not brumo"
 appstreamcli validate --no-net "root/usr/share/metainfo/$id.metainfo.xml" >appstream.log 2>&1 ||
     { cat appstream.log; fail "metainfo invalid"; }
-grep -q "release version=\"$version\"" "root/usr/share/metainfo/$id.metainfo.xml" ||
+grep -q "release version=\"$version\" date=\"$released\"" "root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "metainfo names another release"
+grep -q "<project_license>MIT</project_license>" "root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "metainfo lacks the project licence"
+
+# man finds the page of an install below a prefix.
+DESTDIR=$PWD/stage cmake --install "$build" --prefix /usr/local >/dev/null
+man=$PWD/stage/usr/local/share/man
+[ "$(man -M "$man" -w brumo)" = "$man/man1/brumo.1.gz" ] || fail "cmake --install: man finds no page"
 
 echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
 [ "$failures" -eq 0 ]
