@@ -13,7 +13,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     cat >&2 <<MSG
 Brumo needs a graphical display, and none is set (DISPLAY is empty).
 Start it from a desktop session, or give it a virtual X server:
-  apt-get install -y xvfb && xvfb-run -a $0
+  apt-get install -y xvfb xauth && xvfb-run -a $0
 MSG
     exit 1
 fi
