@@ -4,15 +4,13 @@
 
 # Two builds of the same sources in different folders give the same package.
 set -euo pipefail
-source=$1
+source "$(dirname "$0")/sources.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-1797076800}
 for dir in one two/deeper; do
-    mkdir -p "$work/$dir"
-    tar -C "$source" --exclude=./.git --exclude='./build*' --exclude='./crash-*' -cf - . |
-        tar -C "$work/$dir" -xf -
+    copy_sources "$1" "$work/$dir"
     cmake -S "$work/$dir" -B "$work/$dir/build" -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$work/$dir/build" --parallel "$(nproc)" >/dev/null
     (cd "$work/$dir/build" && cpack -G DEB >/dev/null)
