@@ -57,6 +57,16 @@ class engine
     char txt[1024];
 };
 
+// The fifteen results of one point, in the order the export file lists them.
+struct Werte {
+    float pO, LD, tK, pS, Sd, pD, dru, TP, TP2, spezF1, spezF2, feu2, saettF1, saettF2, aequT;
+};
+
+// The formulas chained as a calculation runs them on e: each result feeds the
+// later steps, and the second method's vapour pressure and humidity are read
+// back from e.
+Werte berechne(engine &e, float t, float h, float p, float relF);
+
 // The text a number is shown and exported as: the value widened to double,
 // written by a stream with default settings (%g, six significant digits),
 // always with a decimal point whatever the user's locale.

@@ -330,6 +330,14 @@ void TestBrumo::parse_data()
     QTest::newRow("plus") << "+3" << 3 << 3.0f;
     QTest::newRow("leading blank") << " 7" << 7 << 7.0f;
     QTest::newRow("leading tab") << "\t7" << 7 << 7.0f;
+    QTest::newRow("leading line feed") << "\n7" << 7 << 7.0f;
+    QTest::newRow("leading vertical tab") << "\v7" << 7 << 7.0f;
+    QTest::newRow("leading form feed") << "\f7" << 7 << 7.0f;
+    QTest::newRow("leading carriage return") << "\r7" << 7 << 7.0f;
+    QTest::newRow("pasted line end in front") << "\r\n-20" << -20 << -20.0f;
+    QTest::newRow("other control character stops") << "\x01"
+                                                      "7"
+                                                   << 0 << 0.0f;
     QTest::newRow("trailing blank") << "7 " << 7 << 7.0f;
     QTest::newRow("letters after digits") << "12abc" << 12 << 12.0f;
     QTest::newRow("letters only") << "abc" << 0 << 0.0f;
@@ -347,7 +355,13 @@ void TestBrumo::parse_data()
     QTest::newRow("3e9 wraps") << "3000000000" << -1294967296 << -1294967296.0f;
     QTest::newRow("2^32 wraps to 0") << "4294967296" << 0 << 0.0f;
     QTest::newRow("64-bit max") << "9223372036854775807" << -1 << -1.0f;
+    QTest::newRow("64-bit max - 1") << "9223372036854775806" << -2 << -2.0f;
+    QTest::newRow("64-bit max - 2") << "9223372036854775805" << -3 << -3.0f;
+    QTest::newRow("64-bit max + 1 clamps") << "9223372036854775808" << -1 << -1.0f;
     QTest::newRow("64-bit min") << "-9223372036854775808" << 0 << 0.0f;
+    QTest::newRow("64-bit min + 1") << "-9223372036854775807" << 1 << 1.0f;
+    QTest::newRow("64-bit min + 2") << "-9223372036854775806" << 2 << 2.0f;
+    QTest::newRow("64-bit min - 1 clamps") << "-9223372036854775809" << 0 << 0.0f;
     QTest::newRow("beyond 64 bits clamps to max") << "99999999999999999999" << -1 << -1.0f;
     QTest::newRow("beyond 64 bits clamps to min") << "-99999999999999999999" << 0 << 0.0f;
     QTest::newRow("beyond 64 bits, digits go on") << "184467440737095516171" << -1 << -1.0f;

@@ -12,7 +12,9 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,6 +116,8 @@ class TestZahltext : public QObject
     void exportCannotCreate_data();
     void exportCannotCreate();
     void exportWriteFails();
+    void exportWaitsForLock();
+    void exportFileMode();
     void scratchWriteFails();
 
   private:
@@ -337,6 +341,48 @@ void TestZahltext::exportWriteFails()
     });
     QCOMPARE(printed, QByteArray("\n\nKann Exportdatei nicht schreiben"));
     QCOMPARE(QFileInfo("Brumo_export.csv").size(), 100);
+}
+
+void TestZahltext::exportWaitsForLock()
+{
+    writeFile("Brumo_export.csv", "held by another Brumo\n");
+    const int held = ::open("Brumo_export.csv", O_RDWR | O_CLOEXEC);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+
+    fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        engine e;
+        exportCounting(e);
+        _exit(0);
+    }
+    QVERIFY(child > 0);
+    // While the other holder writes, the file is neither emptied nor mixed.
+    QTest::qSleep(300);
+    int status = 0;
+    const pid_t early = waitpid(child, &status, WNOHANG);
+    const QByteArray during = readAll("Brumo_export.csv");
+    ::flock(held, LOCK_UN);
+    ::close(held);
+    QCOMPARE(waitpid(child, &status, 0), early == 0 ? child : -1);
+    QCOMPARE(early, 0);
+    QCOMPARE(during, QByteArray("held by another Brumo\n"));
+    QCOMPARE(readAll("Brumo_export.csv"),
+             header + '\n' + units + '\n' + "1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;");
+}
+
+void TestZahltext::exportFileMode()
+{
+    // Created like any file the user makes: what the umask leaves of 0666.
+    const mode_t previousMask = ::umask(002);
+    engine e;
+    exportCounting(e);
+    ::umask(previousMask);
+    struct stat info {
+    };
+    QCOMPARE(::stat("Brumo_export.csv", &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0664));
 }
 
 void TestZahltext::scratchWriteFails()
