@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Brumo.h"
+#include "beschriftung.h"
 
 #include "engine.h"
 
@@ -30,25 +31,24 @@ Brumo::Brumo(QWidget *parent, const char *name) : QDialog(parent)
 
     labelProgrammName = new QLabel(QStringLiteral("<h2>Brumoskop</h2>"), this);
     labelAuthor = new QLabel(QStringLiteral("(c) 2026 Brumo-Team"), this);
-    labelTemperatur = new QLabel(tr("Temperatur in Grad Celsius "), this);
-    labelHoehe = new QLabel(tr("Hoehe ueber Meeresspiegel in Meter "), this);
-    labelLuftdruck = new QLabel(tr("Luftdruck in hPa "), this);
-    labelFeuchtigkeit = new QLabel(tr("Luftfeuchtigkeit in %"), this);
-    labelLuftdruckOrt = new QLabel(tr("Luftdruck vor Ort in hPa "), this);
-    labelLuftdichte = new QLabel(tr("Luftdichte in kg/ Kubikmeter "), this);
-    labelTempKelvin = new QLabel(tr("Temperatur in Grad Kelvin "), this);
-    labelSaettigungsdruck = new QLabel(tr("Saettigungsdruck in hPa "), this);
-    labelDampfdruck = new QLabel(tr("Dampfdruck in hPa "), this);
-    labelDampfdruck_alt = new QLabel(tr("alt. Formel in mBar "), this);
-    labelSpezFeuchte1 = new QLabel(tr("spezifische Feuchte in Gramm Wasser/ kg Luft "), this);
-    labelSpezFeuchte2 = new QLabel(tr("spez. F. in g Wasser/ Kubikmeter Luft "), this);
-    labelSpezFeuchte_alt =
-        new QLabel(tr("spez. F. in g Wasser/ Kubikmeter Luft alt. Formel "), this);
-    labelSaettFeuchte1 = new QLabel(tr("Saettigungsfeuchte in Gramm Wasser/ kg Luft "), this);
-    labelSaettFeuchte2 = new QLabel(tr("Saettigungsfeuchte in g Wasser/ Kubikmeter Luft "), this);
-    labelAequivalentTemp = new QLabel(tr("Aequivalenttemperatur in Grad Celsius "), this);
-    labelTaupunkt = new QLabel(tr("Taupunkt in Grad Celsius "), this);
-    labelTaupunkt_alt = new QLabel(tr("alt. Formel in Grad Celsius "), this);
+    labelTemperatur = new QLabel(tr(beschriftung::Temperatur), this);
+    labelHoehe = new QLabel(tr(beschriftung::Hoehe), this);
+    labelLuftdruck = new QLabel(tr(beschriftung::Luftdruck), this);
+    labelFeuchtigkeit = new QLabel(tr(beschriftung::Feuchtigkeit), this);
+    labelLuftdruckOrt = new QLabel(tr(beschriftung::LuftdruckOrt), this);
+    labelLuftdichte = new QLabel(tr(beschriftung::Luftdichte), this);
+    labelTempKelvin = new QLabel(tr(beschriftung::TempKelvin), this);
+    labelSaettigungsdruck = new QLabel(tr(beschriftung::Saettigungsdruck), this);
+    labelDampfdruck = new QLabel(tr(beschriftung::Dampfdruck), this);
+    labelDampfdruck_alt = new QLabel(tr(beschriftung::Dampfdruck_alt), this);
+    labelSpezFeuchte1 = new QLabel(tr(beschriftung::SpezFeuchte1), this);
+    labelSpezFeuchte2 = new QLabel(tr(beschriftung::SpezFeuchte2), this);
+    labelSpezFeuchte_alt = new QLabel(tr(beschriftung::SpezFeuchte_alt), this);
+    labelSaettFeuchte1 = new QLabel(tr(beschriftung::SaettFeuchte1), this);
+    labelSaettFeuchte2 = new QLabel(tr(beschriftung::SaettFeuchte2), this);
+    labelAequivalentTemp = new QLabel(tr(beschriftung::AequivalentTemp), this);
+    labelTaupunkt = new QLabel(tr(beschriftung::Taupunkt), this);
+    labelTaupunkt_alt = new QLabel(tr(beschriftung::Taupunkt_alt), this);
 
     // Creation order is also the tab order.
     auto field = [this](QLabel *caption, Qt::Alignment alignment = Qt::AlignRight) {

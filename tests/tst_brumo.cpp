@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
@@ -106,6 +107,7 @@ class TestBrumo : public QObject
     void typingCallsTheSlotPerCharacter();
 
     void calculation_data();
+    void commandLineAgrees();
     void calculation();
     void repeatedClick();
     void inputChangeKeepsResults();
@@ -464,6 +466,54 @@ void TestBrumo::calculation_data()
         << QStringList{"1013",    "1.20599", "293.15",  "19.8412", "9.92061", "11.7115", "6.09143",
                        "7.34622", "8.66",    "12.1829", "14.6924", "34.8809", "6.86214", "9.28896"}
         << "9.92061";
+}
+
+void TestBrumo::commandLineAgrees()
+{
+    // Whole numbers as typed, negative, zero and large up to the int limits.
+    const QList<QStringList> axes = {
+        {"-2147483648", "-1000000", "-273", "-235", "-40", "-1", "0", "1", "17", "45", "300",
+         "16777217", "2147483647"},
+        {"-2147483648", "-500", "0", "1", "1500", "17399", "17400", "100000", "2147483647"},
+        {"-2147483648", "-1013", "0", "1", "950", "1013", "100000", "2147483647"},
+        {"-2147483648", "-20", "0", "1", "37", "50", "99", "100", "150", "2147483647"},
+    };
+    const QStringList base = {"20", "0", "1013", "50"};
+    QList<QStringList> points;
+    for (int axis = 0; axis < 4; ++axis)
+        for (const QString &value : axes[axis]) {
+            QStringList point = base;
+            point[axis] = value;
+            points << point;
+        }
+    points << QStringList{"-2147483648", "-2147483648", "-2147483648", "-2147483648"}
+           << QStringList{"2147483647", "2147483647", "2147483647", "2147483647"}
+           << QStringList{"-17", "2962", "951", "3"};
+
+    QByteArray lines;
+    for (const QStringList &point : points)
+        lines += point.join(' ').toLatin1() + '\n';
+    QProcess calc;
+    calc.start(QStringLiteral(BRUMO_CALC), {"--no-header"});
+    QVERIFY(calc.waitForStarted());
+    calc.write(lines);
+    calc.closeWriteChannel();
+    QVERIFY(calc.waitForFinished());
+    QCOMPARE(calc.readAllStandardError(), QByteArray());
+    QCOMPARE(calc.exitCode(), 0);
+    const QList<QByteArray> rows = calc.readAllStandardOutput().split('\n');
+    QCOMPARE(rows.size(), points.size() + 1);
+
+    InTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Brumo w;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        calculate(w, points[i]);
+        const QByteArray exported = readExport().split('\n').value(2);
+        const QByteArray values = rows[i].split(';').mid(4).join(';');
+        QVERIFY2(values == exported, qPrintable(points[i].join(' ') + "\n  window:     " +
+                                                exported + "\n  brumo-calc: " + values));
+    }
 }
 
 void TestBrumo::calculation()

@@ -6,9 +6,13 @@
 
 #include <QtTest>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <locale>
+#include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -103,6 +107,7 @@ class TestZahltext : public QObject
     void num2txt_data();
     void num2txt();
     void shorterTextReplacesLonger();
+    void inMemoryTextAgrees();
     void scratchFileHoldsTextAlone();
     void existingTempIsLeftAlone_data();
     void existingTempIsLeftAlone();
@@ -189,6 +194,48 @@ void TestZahltext::shorterTextReplacesLonger()
     e.num2txt(-1.17549435e-38f);
     e.num2txt(7.0f);
     QCOMPARE(QByteArray(e.txt), QByteArray("7"));
+}
+
+void TestZahltext::inMemoryTextAgrees()
+{
+    // Many values at once are written without a stream; the texts must not
+    // tell the two ways apart.
+    std::vector<std::uint32_t> bits = {0x00000000, 0x80000000, 0x7f800000, 0xff800000,
+                                       0x7fc00000, 0xffc00000, 0x7fa00001, 0xffa00001,
+                                       0x7fffffff, 0xffffffff, 0x00000001, 0x80000001,
+                                       0x007fffff, 0x00800000, 0x7f7fffff, 0xff7fffff};
+    // Around every power of ten and every point where six digits round up to
+    // the next one, where the plain and the exponent notation meet.
+    for (int e = -45; e <= 38; ++e) {
+        for (const double edge : {std::pow(10.0, e), std::pow(10.0, e) * (1 - 5e-7)}) {
+            const auto centre = std::bit_cast<std::uint32_t>(static_cast<float>(edge));
+            for (std::uint32_t k = centre - 300; k != centre + 300; ++k)
+                if ((k & 0x7f800000) != 0x7f800000)
+                    bits.insert(bits.end(), {k, k | 0x80000000});
+        }
+    }
+    std::uint64_t state = 0x9e3779b97f4a7c15;
+    for (int i = 0; i < 2000000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        bits.push_back(static_cast<std::uint32_t>(state));
+    }
+
+    int wrong = 0;
+    QByteArray report;
+    for (const std::uint32_t b : bits) {
+        const float value = std::bit_cast<float>(b);
+        char fast[16];
+        const std::string window = zahlText(value);
+        const std::string_view made(fast, zahlTextIn(fast, value) - fast);
+        if (made != window && ++wrong <= 8)
+            report += "\n  bits " + QByteArray::number(b, 16) + ": window " +
+                      QByteArray::fromStdString(window) + ", in memory " +
+                      QByteArray(made.data(), made.size());
+    }
+    QVERIFY2(wrong == 0, qPrintable(QString::number(wrong) + " of " + QString::number(bits.size()) +
+                                    " texts differ" + report));
 }
 
 void TestZahltext::scratchFileHoldsTextAlone()

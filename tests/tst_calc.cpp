@@ -1,0 +1,278 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
+#include <QtTest>
+
+namespace {
+
+const QByteArray header =
+    "Temperatur;Hoehe ueber Meeresspiegel;Luftdruck;Luftfeuchtigkeit;"
+    "oertlicher Luftdruck;Luftdichte;Temperatur in Kelvin;Saettigungsdruck;"
+    "Saettigungsdefizit;Dampfdruck;Dampfdruck nach alternativer Methode ;"
+    "Taupunkt;Taupunkt nach alternativer Methode;spezifische Feuchte;"
+    "spezifische Feuchte;spezifische Feuchte nach alternativer Methode;"
+    "Saettigungs-Feuchte;Saettigungs-Feuchte;Aequivalent-Temperatur;\n"
+    "Grad Celsius;Meter;hPa;%;hPa;kg/m\xC2\xB3;K;hPa;hPa;hPa;mbar;Grad Celsius;Grad Celsius;"
+    "Gramm Wasser/ kg Luft;Gramm Wasser/ Kubikmeter Luft;Gramm Wasser/ Kubikmeter Luft;"
+    "Gramm Wasser/ kg Luft;Gramm Wasser/ Kubikmeter Luft;Grad Celsius;\n";
+
+// The values of the two worked points, after their four input columns.
+const QByteArray at20 = "1013;1.20599;293.15;19.8412;9.92061;9.92061;11.7115;6.86214;9.28896;"
+                        "6.09143;7.34622;8.66;12.1829;14.6924;34.8809;\n";
+const QByteArray atMinus5 = "979.912;1.27537;268.15;4.42627;1.77051;2.65576;2.52072;-10.841;"
+                            "-11.5134;1.68575;2.14994;2.04;2.80958;3.58324;-1.01636;\n";
+
+const QByteArray usage = "Usage: brumo-calc [--list] [--no-header] [T H P RH | FILE...]\n"
+                         "Try 'brumo-calc --help' for more information.\n";
+
+struct Result {
+    QByteArray out;
+    QByteArray err;
+    int status = -1;
+};
+
+Result run(const QStringList &args, const QByteArray &input = {})
+{
+    QProcess calc;
+    calc.start(QStringLiteral(BRUMO_CALC), args);
+    if (!calc.waitForStarted())
+        return {};
+    calc.write(input);
+    calc.closeWriteChannel();
+    if (!calc.waitForFinished(60000) || calc.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {calc.readAllStandardOutput(), calc.readAllStandardError(), calc.exitCode()};
+}
+
+} // namespace
+
+class TestCalc : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void cases_data();
+    void cases();
+    void files();
+    void referenceTable();
+    void fullDisk();
+    void readerLeavesEarly();
+};
+
+void TestCalc::cases_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<int>("status");
+
+    const QStringList quiet{"--no-header"};
+    const auto msg = [](const char *line, const char *text) {
+        return "brumo-calc: standard input:" + QByteArray(line) + ": " + text + '\n';
+    };
+
+    QTest::newRow("one point") << QStringList{"20", "0", "1013", "50"} << QByteArray()
+                               << header + "20;0;1013;50;" + at20 << QByteArray() << 0;
+    QTest::newRow("negative numbers are no options")
+        << QStringList{"-5", "300", "1015", "60", "--no-header"} << QByteArray()
+        << "-5;300;1015;60;" + atMinus5 << QByteArray() << 0;
+    QTest::newRow("decimals and exponents, as written")
+        << quiet << QByteArray("2e1 0.0 +1013 5.0E1\n") << "2e1;0.0;+1013;5.0E1;" + at20
+        << QByteArray() << 0;
+    QTest::newRow("separators, CRLF, closing semicolon")
+        << quiet
+        << QByteArray("20;0;1013;50;\r\n20\t0\t1013\t50\n20,0,1013,50\n 20, 0 ,1013 ,50,\n")
+        << "20;0;1013;50;" + at20 + "20;0;1013;50;" + at20 + "20;0;1013;50;" + at20 +
+               "20;0;1013;50;" + at20
+        << QByteArray() << 0;
+    QTest::newRow("column names, comments and empty lines skipped")
+        << quiet << QByteArray("T;H;P;RH\n# a comment\n\n   \n-5 300 1015 60\n")
+        << "-5;300;1015;60;" + atMinus5 << QByteArray() << 0;
+    QTest::newRow("words after the first line are an error")
+        << quiet << QByteArray("20 0 1013 50\nT H P RH\n") << "20;0;1013;50;" + at20
+        << msg("2", "field 1 (temperature): \"T\" is not a number; expected one such as 20, "
+                    "-5.5 or 1.5e3")
+        << 1;
+    QTest::newRow("good lines survive bad ones")
+        << quiet
+        << QByteArray("20 0 1013 50\n20 12,5 1013 50\n20°C 0 1013 50\n20 0 1013\n"
+                      "20 0 1013 50 7\n-5 300 1015 60\nnan 0 1013 50\n20 0 -inf 50\n"
+                      "1e39 0 1013 50\n20 0 1013 50%\n20;;1013;50\n2\x01 0 1013 50\n"
+                      "\xff 0 1013 50\n.5 0 1013 50\n20 0 1013 50\n")
+        << "20;0;1013;50;" + at20 + "-5;300;1015;60;" + atMinus5 + "20;0;1013;50;" + at20
+        << msg("2", "field 2 (altitude): \"12,5\" is not a number; write decimals with a point") +
+               msg("3", "field 1 (temperature): \"20°C\" is not a number; write the number "
+                        "alone, without a unit or other text") +
+               msg("4", "3 fields, expected 4: temperature, altitude, pressure, humidity") +
+               msg("5", "5 fields, expected 4: temperature, altitude, pressure, humidity") +
+               msg("7", "field 1 (temperature): \"nan\" is not a number; expected a finite "
+                        "number") +
+               msg("8", "field 3 (pressure): \"-inf\" is not a number; expected a finite "
+                        "number") +
+               msg("9", "field 1 (temperature): \"1e39\" is beyond the single-precision range "
+                        "(at most 3.40282e+38)") +
+               msg("10", "field 4 (humidity): \"50%\" is not a number; write the number alone, "
+                         "without a unit or other text") +
+               msg("11", "field 2 (altitude): empty; expected a number") +
+               msg("12", "field 1 (temperature): \"2\\x01\" holds bytes that are not text") +
+               msg("13", "field 1 (temperature): \"\\xff\" holds bytes that are not text") +
+               msg("14", "field 1 (temperature): \".5\" is not a number; write digits on both "
+                         "sides of the decimal point")
+        << 1;
+    QTest::newRow("overlong line")
+        << quiet << QByteArray(2000, '1') + "\n20 0 1013 50"
+        << "20;0;1013;50;" + at20 << msg("1", "line longer than 1024 bytes") << 1;
+    QTest::newRow("humidity 0 as the window shows it")
+        << quiet << QByteArray("20 0 1013 0\n")
+        << QByteArray("20;0;1013;0;1013;1.20599;293.15;19.8412;19.8412;0;0;-nan;-nan;0;0;0;-nan;"
+                      "-nan;20;\n")
+        << QByteArray() << 0;
+    QTest::newRow("header only for no input")
+        << QStringList() << QByteArray() << header << QByteArray() << 0;
+    QTest::newRow("list") << QStringList{"--list"} << QByteArray("20 0 1013 50\n-5 300 1015 60\n")
+                          << QByteArray(
+                                 "Temperatur in Grad Celsius                          20\n"
+                                 "Hoehe ueber Meeresspiegel in Meter                  0\n"
+                                 "Luftdruck in hPa                                    1013\n"
+                                 "Luftfeuchtigkeit in %                               50\n"
+                                 "Luftdruck vor Ort in hPa                            1013\n"
+                                 "Luftdichte in kg/ Kubikmeter                        1.20599\n"
+                                 "Temperatur in Grad Kelvin                           293.15\n"
+                                 "Saettigungsdruck in hPa                             19.8412\n"
+                                 "Saettigungsdefizit in hPa                           9.92061\n"
+                                 "Dampfdruck in hPa                                   9.92061\n"
+                                 "alt. Formel in mBar                                 11.7115\n"
+                                 "spezifische Feuchte in Gramm Wasser/ kg Luft        6.09143\n"
+                                 "spez. F. in g Wasser/ Kubikmeter Luft               7.34622\n"
+                                 "spez. F. in g Wasser/ Kubikmeter Luft alt. Formel   8.66\n"
+                                 "Saettigungsfeuchte in Gramm Wasser/ kg Luft         12.1829\n"
+                                 "Saettigungsfeuchte in g Wasser/ Kubikmeter Luft     14.6924\n"
+                                 "Aequivalenttemperatur in Grad Celsius               34.8809\n"
+                                 "Taupunkt in Grad Celsius                            6.86214\n"
+                                 "alt. Formel in Grad Celsius                         9.28896\n"
+                                 "\n"
+                                 "Temperatur in Grad Celsius                          -5\n"
+                                 "Hoehe ueber Meeresspiegel in Meter                  300\n"
+                                 "Luftdruck in hPa                                    1015\n"
+                                 "Luftfeuchtigkeit in %                               60\n"
+                                 "Luftdruck vor Ort in hPa                            979.912\n"
+                                 "Luftdichte in kg/ Kubikmeter                        1.27537\n"
+                                 "Temperatur in Grad Kelvin                           268.15\n"
+                                 "Saettigungsdruck in hPa                             4.42627\n"
+                                 "Saettigungsdefizit in hPa                           1.77051\n"
+                                 "Dampfdruck in hPa                                   2.65576\n"
+                                 "alt. Formel in mBar                                 2.52072\n"
+                                 "spezifische Feuchte in Gramm Wasser/ kg Luft        1.68575\n"
+                                 "spez. F. in g Wasser/ Kubikmeter Luft               2.14994\n"
+                                 "spez. F. in g Wasser/ Kubikmeter Luft alt. Formel   2.04\n"
+                                 "Saettigungsfeuchte in Gramm Wasser/ kg Luft         2.80958\n"
+                                 "Saettigungsfeuchte in g Wasser/ Kubikmeter Luft     3.58324\n"
+                                 "Aequivalenttemperatur in Grad Celsius               -1.01636\n"
+                                 "Taupunkt in Grad Celsius                            -10.841\n"
+                                 "alt. Formel in Grad Celsius                         -11.5134\n")
+                          << QByteArray() << 0;
+    QTest::newRow("three numbers") << QStringList{"20", "0", "1013"} << QByteArray() << QByteArray()
+                                   << "brumo-calc: a point needs four numbers (temperature, "
+                                      "altitude, pressure, humidity), got 3\n" +
+                                          usage
+                                   << 2;
+    QTest::newRow("unknown option") << QStringList{"--fast"} << QByteArray() << QByteArray()
+                                    << "brumo-calc: unrecognized option '--fast'\n" + usage << 2;
+    QTest::newRow("unknown short option") << QStringList{"-x"} << QByteArray() << QByteArray()
+                                          << "brumo-calc: invalid option -- 'x'\n" + usage << 2;
+    QTest::newRow("bad number as argument")
+        << QStringList{"20", "0", "1e40", "50"} << QByteArray() << QByteArray()
+        << QByteArray("brumo-calc: field 3 (pressure): \"1e40\" is beyond the single-precision "
+                      "range (at most 3.40282e+38)\n")
+        << 1;
+}
+
+void TestCalc::cases()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QFETCH(int, status);
+
+    const Result r = run(args, input);
+    QCOMPARE(r.err, err);
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.status, status);
+}
+
+void TestCalc::files()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString a = dir.filePath("a.csv");
+    const QString b = dir.filePath("b.txt");
+    QFile fa(a), fb(b);
+    QVERIFY(fa.open(QIODevice::WriteOnly) && fb.open(QIODevice::WriteOnly));
+    fa.write("Temperatur;Hoehe;Luftdruck;Feuchte\r\n20;0;1013;50\r\n20;0,5;1013;50\r\n");
+    fb.write("-5 300 1015 60");
+    fa.close();
+    fb.close();
+    const QString missing = dir.filePath("missing");
+
+    // Files in order, standard input where "-" stands, the missing one named.
+    const Result r = run({"--no-header", a, missing, "-", b}, "20 0 1013 50\n");
+    QCOMPARE(r.out, "20;0;1013;50;" + at20 + "20;0;1013;50;" + at20 + "-5;300;1015;60;" + atMinus5);
+    QCOMPARE(r.err, "brumo-calc: " + a.toUtf8() +
+                        ":3: field 2 (altitude): \"0,5\" is not a number; write decimals with a "
+                        "point\n"
+                        "brumo-calc: " +
+                        missing.toUtf8() + ": No such file or directory\n");
+    QCOMPARE(r.status, 1);
+}
+
+void TestCalc::referenceTable()
+{
+    QFile file(QStringLiteral(BRUMO_REFERENCE_TABLE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray table = file.readAll();
+    QByteArray input;
+    const QList<QByteArray> lines = table.split('\n');
+    for (qsizetype n = 2; n < lines.size(); ++n)
+        if (!lines[n].isEmpty())
+            input += lines[n].split(';').mid(0, 4).join(' ') + '\n';
+
+    const Result r = run({}, input);
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.status, 0);
+    const QList<QByteArray> got = r.out.split('\n');
+    QCOMPARE(got.size(), lines.size());
+    int wrong = 0;
+    QByteArray report;
+    for (qsizetype n = 0; n < lines.size(); ++n)
+        if (got[n] != lines[n] && ++wrong <= 8)
+            report += "\n  expected " + lines[n] + "\n  got      " + got[n];
+    QVERIFY2(wrong == 0, qPrintable(QString::number(wrong) + " rows differ" + report));
+}
+
+void TestCalc::fullDisk()
+{
+    QProcess calc;
+    calc.setStandardOutputFile(QStringLiteral("/dev/full"));
+    calc.start(QStringLiteral(BRUMO_CALC), {"20", "0", "1013", "50"});
+    QVERIFY(calc.waitForFinished());
+    QCOMPARE(calc.readAllStandardError(),
+             QByteArray("brumo-calc: write error: No space left on device\n"));
+    QCOMPARE(calc.exitCode(), 1);
+}
+
+void TestCalc::readerLeavesEarly()
+{
+    // Far more output than a pipe holds, and a reader that takes one line.
+    QProcess shell;
+    shell.start("bash", {"-c", "yes '20 0 1013 50' | head -n 200000 | \"$0\" | head -n 1",
+                         QStringLiteral(BRUMO_CALC)});
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(shell.readAllStandardError(), QByteArray());
+    QCOMPARE(shell.readAllStandardOutput(), header.left(header.indexOf('\n') + 1));
+    QCOMPARE(shell.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestCalc)
+#include "tst_calc.moc"
