@@ -38,7 +38,8 @@ lintian --fail-on error,warning "$deb" >lintian.log 2>&1 || { cat lintian.log; f
 
 dpkg-deb -x "$deb" root
 doc=root/usr/share/doc/brumo
-for f in usr/bin/brumo usr/share/applications/$id.desktop \
+for f in usr/bin/brumo usr/bin/brumo-calc usr/share/man/man1/brumo-calc.1.gz \
+    usr/share/applications/$id.desktop \
     usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/metainfo/$id.metainfo.xml \
     usr/share/man/man1/brumo.1.gz usr/share/doc/brumo/copyright usr/share/doc/brumo/changelog.gz; do
     [ -s "root/$f" ] || fail "missing $f"
@@ -53,9 +54,18 @@ zcat "$doc/changelog.gz" >changelog
 [ "$(date -u -d "$(dpkg-parsechangelog -l changelog -S Date)" +%F)" = "$released" ] ||
     fail "changelog: released on another day than $released"
 
-warnings=$(man --warnings -l root/usr/share/man/man1/brumo.1.gz 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "man page: $warnings"
+for page in brumo brumo-calc; do
+    warnings=$(man --warnings -l root/usr/share/man/man1/$page.1.gz 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man page $page: $warnings"
+done
+zcat root/usr/share/man/man1/brumo.1.gz | grep -q 'brumo\\-calc (1)' || fail "brumo(1) does not point to brumo-calc(1)"
 [ -x root/usr/bin/brumo ] && head -c 4 root/usr/bin/brumo | grep -q ELF || fail "brumo is no program"
+# The packaged command runs on its own and does not load the toolkit.
+[ "$(root/usr/bin/brumo-calc --no-header 20 0 1013 50 | cut -d';' -f12)" = 6.86214 ] ||
+    fail "packaged brumo-calc gives another dew point"
+[ "$(root/usr/bin/brumo-calc --version | head -n 1)" = "brumo-calc (Brumo) $version" ] ||
+    fail "brumo-calc --version"
+if objdump -p root/usr/bin/brumo-calc | grep -q 'NEEDED.*Qt'; then fail "brumo-calc links the toolkit"; fi
 desktop-file-validate "root/usr/share/applications/$id.desktop" || fail "desktop entry invalid"
 grep -q "^Exec=brumo$" "root/usr/share/applications/$id.desktop" || fail "Exec is not brumo"
 appstreamcli validate --no-net "root/usr/share/metainfo/$id.metainfo.xml" >appstream.log 2>&1 ||
@@ -68,7 +78,9 @@ grep -q "<project_license>MIT</project_license>" "root/usr/share/metainfo/$id.me
 # man finds the page of an install below a prefix.
 DESTDIR=$PWD/stage cmake --install "$build" --prefix /usr/local >/dev/null
 man=$PWD/stage/usr/local/share/man
-[ "$(man -M "$man" -w brumo)" = "$man/man1/brumo.1.gz" ] || fail "cmake --install: man finds no page"
+for page in brumo brumo-calc; do
+    [ "$(man -M "$man" -w $page)" = "$man/man1/$page.1.gz" ] || fail "cmake --install: man finds no $page page"
+done
 
 echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -10,7 +10,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-1797076800}
 for dir in one two/deeper; do
-    copy_sources "$1" "$work/$dir"
+    copy_sources "$1" "$work/$dir" "$2"
     cmake -S "$work/$dir" -B "$work/$dir/build" -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$work/$dir/build" --parallel "$(nproc)" >/dev/null
     (cd "$work/$dir/build" && cpack -G DEB >/dev/null)

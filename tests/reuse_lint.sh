@@ -8,5 +8,5 @@ source "$(dirname "$0")/sources.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-copy_sources "$1" "$work"
+copy_sources "$1" "$work" "$2"
 reuse --root "$work" lint

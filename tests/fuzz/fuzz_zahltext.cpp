@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Brumo-Team
 // SPDX-License-Identifier: MIT
 
-// The number text of any float against the C library's %g in the C locale,
-// while the process runs under locales that write a decimal comma.
+// The number text of any float, made with a stream and made in memory,
+// against the C library's %g in the C locale, while the process runs under
+// locales that write a decimal comma.
 #include "engine.h"
 #include "komma.h"
 
@@ -44,6 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const std::string got = zahlText(value);
     if (got != expected || got.find(',') != std::string::npos || got.size() > 12)
+        std::abort();
+    char fast[16];
+    if (std::string(fast, zahlTextIn(fast, value)) != expected)
         std::abort();
     return 0;
 }

@@ -1,0 +1,239 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
+// Measures brumo-calc on a million points against the floor: the same work
+// done in memory with from_chars, the formulas and to_chars, no I/O. Then its
+// peak memory for a thousand and for ten million points. Asserts nothing.
+//
+// Usage: calc_bench PATH-TO-BRUMO-CALC
+#include "engine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Station readings as a logger writes them: one decimal where it has one.
+std::string points(std::size_t n)
+{
+    std::string text;
+    text.reserve(n * 24);
+    std::uint64_t s = 0x2545f4914f6cdd1d;
+    auto next = [&] {
+        s ^= s << 13;
+        s ^= s >> 7;
+        s ^= s << 17;
+        return s;
+    };
+    char line[64];
+    for (std::size_t i = 0; i < n; ++i) {
+        const int t = int(next() % 751) - 300;
+        const int h = int(next() % 3001);
+        const int p = int(next() % 1001) + 9500;
+        const int f = int(next() % 100) + 1;
+        const int len = std::snprintf(line, sizeof line, "%s%d.%d %d %d.%d %d\n", t < 0 ? "-" : "",
+                                      std::abs(t) / 10, std::abs(t) % 10, h, p / 10, p % 10, f);
+        text.append(line, std::size_t(len));
+    }
+    return text;
+}
+
+volatile std::size_t sink;
+
+// The least any program must do per point: four numbers in, fifteen out.
+double floorSeconds(const std::string &input)
+{
+    std::vector<char> out(1 << 16);
+    engine e;
+    const auto start = Clock::now();
+    const char *p = input.data();
+    const char *end = p + input.size();
+    std::size_t written = 0;
+    while (p < end) {
+        float v[4];
+        for (float &x : v) {
+            p = std::from_chars(p, end, x).ptr;
+            ++p; // the blank or the line end
+        }
+        const Werte w = berechne(e, v[0], v[1], v[2], v[3]);
+        char *o = out.data();
+        for (float value : {w.pO, w.LD, w.tK, w.pS, w.Sd, w.pD, w.dru, w.TP, w.TP2, w.spezF1,
+                            w.spezF2, w.feu2, w.saettF1, w.saettF2, w.aequT})
+            o = std::to_chars(o, o + 16, double(value), std::chars_format::general, 6).ptr;
+        written += std::size_t(o - out.data());
+    }
+    sink = written;
+    return secondsSince(start);
+}
+
+struct Run {
+    double seconds;
+    long maxRssKiB;
+    int status;
+};
+
+// Runs brumo-calc with standard input from a file and output to /dev/null.
+Run runFile(const char *calc, const char *file)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, file, O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    char *argv[] = {const_cast<char *>(calc), nullptr};
+    const auto start = Clock::now();
+    pid_t pid;
+    if (posix_spawn(&pid, calc, &actions, nullptr, argv, environ) != 0) {
+        std::perror(calc);
+        std::exit(1);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    posix_spawn_file_actions_destroy(&actions);
+    return {secondsSince(start), usage.ru_maxrss, status};
+}
+
+// A line of /proc/PID/FILE that starts with key, as a number.
+long procValue(pid_t pid, const char *file, const char *key)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/%s", int(pid), file);
+    FILE *f = std::fopen(path, "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long value = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, key, std::strlen(key)) == 0)
+            value = std::atol(line + std::strlen(key));
+    std::fclose(f);
+    return value;
+}
+
+// Feeds n generated points through a pipe, so that ten million need no file,
+// and reads brumo-calc's own peak memory once it has read them all, while the
+// pipe is still open. (The peak that wait4 reports would include this
+// program's memory at the time of the spawn.)
+Run runPipe(const char *calc, std::size_t n)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        std::exit(1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    char *argv[] = {const_cast<char *>(calc), nullptr};
+    const auto start = Clock::now();
+    pid_t pid;
+    if (posix_spawn(&pid, calc, &actions, nullptr, argv, environ) != 0) {
+        std::perror(calc);
+        std::exit(1);
+    }
+    close(fds[0]);
+    const std::string chunk = points(100000);
+    long total = 0;
+    for (std::size_t done = 0; done < n;) {
+        const std::size_t take = std::min<std::size_t>(100000, n - done);
+        std::size_t bytes = chunk.size();
+        if (take < 100000) {
+            bytes = 0;
+            for (std::size_t k = 0; k < take; ++k)
+                bytes = chunk.find('\n', bytes) + 1;
+        }
+        for (std::size_t off = 0; off < bytes;) {
+            const ssize_t w = write(fds[1], chunk.data() + off, bytes - off);
+            if (w <= 0)
+                std::exit(1);
+            off += std::size_t(w);
+        }
+        total += long(bytes);
+        done += take;
+    }
+    while (procValue(pid, "io", "rchar:") < total)
+        usleep(1000);
+    usleep(50000);
+    const long peak = procValue(pid, "status", "VmHWM:");
+    close(fds[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return {secondsSince(start), peak, status};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: calc_bench PATH-TO-BRUMO-CALC\n");
+        return 2;
+    }
+    const char *calc = argv[1];
+    constexpr std::size_t n = 1000000;
+
+    char file[] = "/tmp/brumo-calc-bench-XXXXXX";
+    const int fd = mkstemp(file);
+    const std::string input = points(n);
+    if (fd < 0 || write(fd, input.data(), input.size()) != ssize_t(input.size()))
+        return 1;
+    close(fd);
+
+    // Alternate the two so that both see the same machine.
+    std::vector<double> floors, runs;
+    for (int round = 0; round < 7; ++round) {
+        floors.push_back(floorSeconds(input));
+        const Run r = runFile(calc, file);
+        if (r.status != 0) {
+            std::fprintf(stderr, "brumo-calc failed (status %d)\n", r.status);
+            return 1;
+        }
+        runs.push_back(r.seconds);
+    }
+    unlink(file);
+    const double floor = median(floors), run = median(runs);
+
+    const Run small = runPipe(calc, 1000);
+    const Run large = runPipe(calc, 10000000);
+
+    std::printf("| measure | value | goal |\n|---|---|---|\n");
+    std::printf("| brumo-calc, 1,000,000 points from a file to /dev/null (median of 7) | "
+                "%.3f s, %.2f million points/s | |\n",
+                run, n / run / 1e6);
+    std::printf("| floor: from_chars, formulas, to_chars in memory (median of 7) | %.3f s, "
+                "%.2f million points/s | |\n",
+                floor, n / floor / 1e6);
+    std::printf("| brumo-calc / floor | %.3f | <= 1.3 |\n", run / floor);
+    std::printf("| peak memory, 1,000 points | %.2f MiB | |\n", small.maxRssKiB / 1024.0);
+    std::printf("| peak memory, 10,000,000 points | %.2f MiB (%+.2f MiB) | within 1 MiB |\n",
+                large.maxRssKiB / 1024.0, (large.maxRssKiB - small.maxRssKiB) / 1024.0);
+    return 0;
+}
