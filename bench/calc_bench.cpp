@@ -19,7 +19,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,8 +83,7 @@ double floorSeconds(const std::string &input)
         }
         const Werte w = berechne(e, v[0], v[1], v[2], v[3]);
         char *o = out.data();
-        for (float value : {w.pO, w.LD, w.tK, w.pS, w.Sd, w.pD, w.dru, w.TP, w.TP2, w.spezF1,
-                            w.spezF2, w.feu2, w.saettF1, w.saettF2, w.aequT})
+        for (const float value : w.liste())
             o = std::to_chars(o, o + 16, double(value), std::chars_format::general, 6).ptr;
         written += std::size_t(o - out.data());
     }
@@ -95,29 +93,38 @@ double floorSeconds(const std::string &input)
 
 struct Run {
     double seconds;
-    long maxRssKiB;
+    long peakKiB;
     int status;
 };
 
-// Runs brumo-calc with standard input from a file and output to /dev/null.
-Run runFile(const char *calc, const char *file)
+// Starts brumo-calc with standard input from in and output to /dev/null;
+// the child does not keep alsoClose, the pipe's other end.
+pid_t spawn(const char *calc, int in, int alsoClose = -1)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, file, O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
+    if (alsoClose >= 0)
+        posix_spawn_file_actions_addclose(&actions, alsoClose);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     char *argv[] = {const_cast<char *>(calc), nullptr};
-    const auto start = Clock::now();
     pid_t pid;
     if (posix_spawn(&pid, calc, &actions, nullptr, argv, environ) != 0) {
         std::perror(calc);
         std::exit(1);
     }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
     posix_spawn_file_actions_destroy(&actions);
-    return {secondsSince(start), usage.ru_maxrss, status};
+    close(in);
+    return pid;
+}
+
+Run runFile(const char *calc, const char *file)
+{
+    const auto start = Clock::now();
+    const pid_t pid = spawn(calc, open(file, O_RDONLY | O_CLOEXEC));
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {secondsSince(start), 0, status};
 }
 
 // A line of /proc/PID/FILE that starts with key, as a number.
@@ -146,19 +153,8 @@ Run runPipe(const char *calc, std::size_t n)
     int fds[2];
     if (pipe(fds) != 0)
         std::exit(1);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    char *argv[] = {const_cast<char *>(calc), nullptr};
     const auto start = Clock::now();
-    pid_t pid;
-    if (posix_spawn(&pid, calc, &actions, nullptr, argv, environ) != 0) {
-        std::perror(calc);
-        std::exit(1);
-    }
-    close(fds[0]);
+    const pid_t pid = spawn(calc, fds[0], fds[1]);
     const std::string chunk = points(100000);
     long total = 0;
     for (std::size_t done = 0; done < n;) {
@@ -185,7 +181,6 @@ Run runPipe(const char *calc, std::size_t n)
     close(fds[1]);
     int status = 0;
     waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
     return {secondsSince(start), peak, status};
 }
 
@@ -232,8 +227,8 @@ int main(int argc, char **argv)
                 "%.2f million points/s | |\n",
                 floor, n / floor / 1e6);
     std::printf("| brumo-calc / floor | %.3f | <= 1.3 |\n", run / floor);
-    std::printf("| peak memory, 1,000 points | %.2f MiB | |\n", small.maxRssKiB / 1024.0);
+    std::printf("| peak memory, 1,000 points | %.2f MiB | |\n", small.peakKiB / 1024.0);
     std::printf("| peak memory, 10,000,000 points | %.2f MiB (%+.2f MiB) | within 1 MiB |\n",
-                large.maxRssKiB / 1024.0, (large.maxRssKiB - small.maxRssKiB) / 1024.0);
+                large.peakKiB / 1024.0, (large.peakKiB - small.peakKiB) / 1024.0);
     return 0;
 }

@@ -102,17 +102,11 @@ class Rechner
     {
         if (alsListe || !mitKopf)
             return;
-        out.text("Temperatur;Hoehe ueber Meeresspiegel;Luftdruck;Luftfeuchtigkeit;"
-                 "oertlicher Luftdruck;Luftdichte;Temperatur in Kelvin;Saettigungsdruck;"
-                 "Saettigungsdefizit;Dampfdruck;Dampfdruck nach alternativer Methode ;"
-                 "Taupunkt;Taupunkt nach alternativer Methode;spezifische Feuchte;"
-                 "spezifische Feuchte;spezifische Feuchte nach alternativer Methode;"
-                 "Saettigungs-Feuchte;Saettigungs-Feuchte;Aequivalent-Temperatur;\n"
-                 "Grad Celsius;Meter;hPa;%;"
-                 "hPa;kg/m\xC2\xB3;K;hPa;hPa;hPa;mbar;Grad Celsius;Grad Celsius;"
-                 "Gramm Wasser/ kg Luft;Gramm Wasser/ Kubikmeter Luft;"
-                 "Gramm Wasser/ Kubikmeter Luft;Gramm Wasser/ kg Luft;"
-                 "Gramm Wasser/ Kubikmeter Luft;Grad Celsius;\n");
+        out.text("Temperatur;Hoehe ueber Meeresspiegel;Luftdruck;Luftfeuchtigkeit;");
+        out.text(exportSpalten);
+        out.text("\nGrad Celsius;Meter;hPa;%;");
+        out.text(exportEinheiten);
+        out.text("\n");
     }
 
     void punkt(const Punkt &p)
@@ -127,8 +121,7 @@ class Rechner
             o = static_cast<char *>(std::memcpy(o, t.data(), t.size())) + t.size();
             *o++ = ';';
         }
-        for (float v : {w.pO, w.LD, w.tK, w.pS, w.Sd, w.pD, w.dru, w.TP, w.TP2, w.spezF1, w.spezF2,
-                        w.feu2, w.saettF1, w.saettF2, w.aequT}) {
+        for (const float v : w.liste()) {
             o = zahlTextIn(o, v);
             *o++ = ';';
         }

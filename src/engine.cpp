@@ -201,6 +201,17 @@ char engine::num2txt(float _num)
     return txt[0];
 }
 
+const char exportSpalten[] =
+    "oertlicher Luftdruck;Luftdichte;Temperatur in Kelvin;Saettigungsdruck;"
+    "Saettigungsdefizit;Dampfdruck;Dampfdruck nach alternativer Methode ;"
+    "Taupunkt;Taupunkt nach alternativer Methode;spezifische Feuchte;"
+    "spezifische Feuchte;spezifische Feuchte nach alternativer Methode;"
+    "Saettigungs-Feuchte;Saettigungs-Feuchte;Aequivalent-Temperatur;";
+const char exportEinheiten[] = "hPa;kg/m\xC2\xB3;K;hPa;hPa;hPa;mbar;Grad Celsius;Grad Celsius;"
+                               "Gramm Wasser/ kg Luft;Gramm Wasser/ Kubikmeter Luft;"
+                               "Gramm Wasser/ Kubikmeter Luft;Gramm Wasser/ kg Luft;"
+                               "Gramm Wasser/ Kubikmeter Luft;Grad Celsius;";
+
 void engine::fileexport(float _pO, float _LD, float _tK, float _pS, float _Sd, float _pD,
                         float _dru, float _TP, float _TP2, float _spezF1, float _spezF2,
                         float _feu2, float _saettF1, float _saettF2, float _aequT)
@@ -213,16 +224,7 @@ void engine::fileexport(float _pO, float _LD, float _tK, float _pS, float _Sd, f
         return;
     }
 
-    std::string exportfile =
-        "oertlicher Luftdruck;Luftdichte;Temperatur in Kelvin;Saettigungsdruck;"
-        "Saettigungsdefizit;Dampfdruck;Dampfdruck nach alternativer Methode ;"
-        "Taupunkt;Taupunkt nach alternativer Methode;spezifische Feuchte;"
-        "spezifische Feuchte;spezifische Feuchte nach alternativer Methode;"
-        "Saettigungs-Feuchte;Saettigungs-Feuchte;Aequivalent-Temperatur;\n"
-        "hPa;kg/m\xC2\xB3;K;hPa;hPa;hPa;mbar;Grad Celsius;Grad Celsius;"
-        "Gramm Wasser/ kg Luft;Gramm Wasser/ Kubikmeter Luft;"
-        "Gramm Wasser/ Kubikmeter Luft;Gramm Wasser/ kg Luft;"
-        "Gramm Wasser/ Kubikmeter Luft;Grad Celsius;\n";
+    std::string exportfile = std::string(exportSpalten) + '\n' + exportEinheiten + '\n';
     for (float value : {_pO, _LD, _tK, _pS, _Sd, _pD, _dru, _TP, _TP2, _spezF1, _spezF2, _feu2,
                         _saettF1, _saettF2, _aequT})
         exportfile += zahlText(value) + ';';

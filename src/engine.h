@@ -4,6 +4,7 @@
 #ifndef BRUMO_ENGINE_H
 #define BRUMO_ENGINE_H
 
+#include <array>
 #include <string>
 
 // The humidity formulas. Every operation computes from its arguments alone,
@@ -60,7 +61,18 @@ class engine
 // The fifteen results of one point, in the order the export file lists them.
 struct Werte {
     float pO, LD, tK, pS, Sd, pD, dru, TP, TP2, spezF1, spezF2, feu2, saettF1, saettF2, aequT;
+
+    std::array<float, 15> liste() const
+    {
+        return {pO,  LD,     tK,     pS,   Sd,      pD,      dru,  TP,
+                TP2, spezF1, spezF2, feu2, saettF1, saettF2, aequT};
+    }
 };
+
+// The export file's first two lines, column names and units, each field
+// followed by a semicolon, without the line end.
+extern const char exportSpalten[];
+extern const char exportEinheiten[];
 
 // The formulas chained as a calculation runs them on e: each result feeds the
 // later steps, and the second method's vapour pressure and humidity are read

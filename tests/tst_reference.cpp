@@ -41,9 +41,7 @@ void TestReference::everyPointEveryDigit()
             input[i] = std::strtof(cells.at(i).constData(), nullptr);
         engine e;
         const Werte w = berechne(e, input[0], input[1], input[2], input[3]);
-        const float got[15] = {w.pO,     w.LD,   w.tK,      w.pS,      w.Sd,
-                               w.pD,     w.dru,  w.TP,      w.TP2,     w.spezF1,
-                               w.spezF2, w.feu2, w.saettF1, w.saettF2, w.aequT};
+        const std::array<float, 15> got = w.liste();
         ++points;
         const int before = wrong;
         for (int k = 0; k < 15; ++k) {
