@@ -139,17 +139,12 @@ class Rechner
         std::size_t nr = 0;
         auto zeile = [&](std::string_view z) {
             ++nr;
-            if (zuLang) {
-                zuLang = false;
-                ablehnen(name, nr, "line longer than " + std::to_string(laengsteZeile) + " bytes");
-                davor = true;
-                return;
-            }
             if (!z.empty() && z.back() == '\r')
                 z.remove_suffix(1);
-            if (z.size() > laengsteZeile) {
-                ablehnen(name, nr, "line longer than " + std::to_string(laengsteZeile) + " bytes");
+            if (zuLang || z.size() > laengsteZeile) {
+                zuLang = false;
                 davor = true;
+                ablehnen(name, nr, "line longer than " + std::to_string(laengsteZeile) + " bytes");
                 return;
             }
             const std::size_t first = z.find_first_not_of(" \t");
@@ -174,7 +169,9 @@ class Rechner
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
-                meldung(name + ": read error: " + std::strerror(errno));
+                const int error = errno;
+                out.leeren();
+                meldung(name + ": read error: " + std::strerror(error));
                 fehler = true;
                 break;
             }

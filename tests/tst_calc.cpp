@@ -54,6 +54,7 @@ class TestCalc : public QObject
     void cases_data();
     void cases();
     void files();
+    void linesAcrossReads();
     void referenceTable();
     void fullDisk();
     void readerLeavesEarly();
@@ -224,6 +225,23 @@ void TestCalc::files()
                         "point\n"
                         "brumo-calc: " +
                         missing.toUtf8() + ": No such file or directory\n");
+    QCOMPARE(r.status, 1);
+}
+
+void TestCalc::linesAcrossReads()
+{
+    // Far longer than one read: a good line and the overlong one each straddle
+    // the end of a read.
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    const QByteArray good = "20 0 1013 50\n";
+    file.write(good.repeated(10000) + QByteArray(2000, '1') + "\n-5 300 1015 60\n");
+    file.close();
+
+    const Result r = run({"--no-header", file.fileName()});
+    QCOMPARE(r.err,
+             "brumo-calc: " + file.fileName().toUtf8() + ":10001: line longer than 1024 bytes\n");
+    QCOMPARE(r.out, ("20;0;1013;50;" + at20).repeated(10000) + "-5;300;1015;60;" + atMinus5);
     QCOMPARE(r.status, 1);
 }
 
