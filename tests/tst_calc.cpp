@@ -22,7 +22,8 @@ const QByteArray at20 = "1013;1.20599;293.15;19.8412;9.92061;9.92061;11.7115;6.8
 const QByteArray atMinus5 = "979.912;1.27537;268.15;4.42627;1.77051;2.65576;2.52072;-10.841;"
                             "-11.5134;1.68575;2.14994;2.04;2.80958;3.58324;-1.01636;\n";
 
-const QByteArray usage = "Usage: brumo-calc [--list] [--no-header] [T H P RH | FILE...]\n"
+const QByteArray usage = "Usage: brumo-calc [--list] [--no-header] [--decimal-comma] [-f LIST] "
+                         "[T H P RH | FILE...]\n"
                          "Try 'brumo-calc --help' for more information.\n";
 
 struct Result {
@@ -97,12 +98,13 @@ void TestCalc::cases_data()
         << 1;
     QTest::newRow("good lines survive bad ones")
         << quiet
-        << QByteArray("20 0 1013 50\n20 12,5 1013 50\n20°C 0 1013 50\n20 0 1013\n"
+        << QByteArray("20 0 1013 50\n20 12,5.1 1013 50\n20°C 0 1013 50\n20 0 1013\n"
                       "20 0 1013 50 7\n-5 300 1015 60\nnan 0 1013 50\n20 0 -inf 50\n"
                       "1e39 0 1013 50\n20 0 1013 50%\n20;;1013;50\n2\x01 0 1013 50\n"
                       "\xff 0 1013 50\n.5 0 1013 50\n20 0 1013 50\n")
         << "20;0;1013;50;" + at20 + "-5;300;1015;60;" + atMinus5 + "20;0;1013;50;" + at20
-        << msg("2", "field 2 (altitude): \"12,5\" is not a number; write decimals with a point") +
+        << msg("2", "field 2 (altitude): \"12,5.1\" is not a number; write one decimal mark and "
+                    "no digit grouping") +
                msg("3", "field 1 (temperature): \"20°C\" is not a number; write the number "
                         "alone, without a unit or other text") +
                msg("4", "3 fields, expected 4: temperature, altitude, pressure, humidity") +
@@ -122,8 +124,8 @@ void TestCalc::cases_data()
                          "sides of the decimal point")
         << 1;
     QTest::newRow("overlong line")
-        << quiet << QByteArray(2000, '1') + "\n20 0 1013 50"
-        << "20;0;1013;50;" + at20 << msg("1", "line longer than 1024 bytes") << 1;
+        << quiet << QByteArray(1100000, '1') + "\n20 0 1013 50"
+        << "20;0;1013;50;" + at20 << msg("1", "line longer than 1048576 bytes") << 1;
     QTest::newRow("humidity 0 as the window shows it")
         << quiet << QByteArray("20 0 1013 0\n")
         << QByteArray("20;0;1013;0;1013;1.20599;293.15;19.8412;19.8412;0;0;-nan;-nan;0;0;0;-nan;"
@@ -211,7 +213,7 @@ void TestCalc::files()
     const QString b = dir.filePath("b.txt");
     QFile fa(a), fb(b);
     QVERIFY(fa.open(QIODevice::WriteOnly) && fb.open(QIODevice::WriteOnly));
-    fa.write("Temperatur;Hoehe;Luftdruck;Feuchte\r\n20;0;1013;50\r\n20;0,5;1013;50\r\n");
+    fa.write("Temperatur;Hoehe;Luftdruck;Feuchte\r\n20;0;1013;50\r\n20;;1013;50\r\n");
     fb.write("-5 300 1015 60");
     fa.close();
     fb.close();
@@ -221,8 +223,7 @@ void TestCalc::files()
     const Result r = run({"--no-header", a, missing, "-", b}, "20 0 1013 50\n");
     QCOMPARE(r.out, "20;0;1013;50;" + at20 + "20;0;1013;50;" + at20 + "-5;300;1015;60;" + atMinus5);
     QCOMPARE(r.err, "brumo-calc: " + a.toUtf8() +
-                        ":3: field 2 (altitude): \"0,5\" is not a number; write decimals with a "
-                        "point\n"
+                        ":3: field 2 (altitude): empty; expected a number\n"
                         "brumo-calc: " +
                         missing.toUtf8() + ": No such file or directory\n");
     QCOMPARE(r.status, 1);
@@ -235,12 +236,12 @@ void TestCalc::linesAcrossReads()
     QTemporaryFile file;
     QVERIFY(file.open());
     const QByteArray good = "20 0 1013 50\n";
-    file.write(good.repeated(10000) + QByteArray(2000, '1') + "\n-5 300 1015 60\n");
+    file.write(good.repeated(10000) + QByteArray(1100000, '1') + "\n-5 300 1015 60\n");
     file.close();
 
     const Result r = run({"--no-header", file.fileName()});
-    QCOMPARE(r.err,
-             "brumo-calc: " + file.fileName().toUtf8() + ":10001: line longer than 1024 bytes\n");
+    QCOMPARE(r.err, "brumo-calc: " + file.fileName().toUtf8() +
+                        ":10001: line longer than 1048576 bytes\n");
     QCOMPARE(r.out, ("20;0;1013;50;" + at20).repeated(10000) + "-5;300;1015;60;" + atMinus5);
     QCOMPARE(r.status, 1);
 }

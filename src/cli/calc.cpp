@@ -1,0 +1,182 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
+// brumo-calc: Brumo's values for many points at once, one line per point.
+
+#include "ausgabe.h"
+#include "punkt.h"
+#include "tabelle.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void usage()
+{
+    const std::string text = "Usage: brumo-calc [--list] [--no-header] [--decimal-comma] [-f LIST] "
+                             "[T H P RH | FILE...]\n"
+                             "Try 'brumo-calc --help' for more information.\n";
+    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, text.data(), text.size());
+}
+
+const char hilfe[] =
+    "Usage: brumo-calc [OPTION]... T H P RH\n"
+    "  or:  brumo-calc [OPTION]... [FILE]...\n"
+    "Compute Brumo's moist-air values for one point or for every line of the FILEs.\n"
+    "\n"
+    "A point is four numbers: air temperature (degrees Celsius), altitude (m),\n"
+    "sea-level pressure (hPa) and relative humidity (%). Input lines hold them\n"
+    "separated by blanks, tabs, semicolons or commas; empty lines and lines\n"
+    "starting with # are skipped, and so is a first line whose fields are not\n"
+    "numbers (column names). A decimal comma is read wherever the comma does\n"
+    "not separate fields. With no FILE, or when FILE is -, read standard input.\n"
+    "\n"
+    "  -f, --fields=LIST  read the four numbers from these columns of each line and\n"
+    "                       pass every line through with the fifteen values added;\n"
+    "                       LIST is four entries, each a column number (from 1),\n"
+    "                       a column name from the header line, or =NUMBER for a\n"
+    "                       fixed value: -f 3,=120,11,4\n"
+    "      --decimal-comma  write numbers with a decimal comma\n"
+    "      --list         one value per line with the window's captions\n"
+    "      --no-header    leave out the lines of column names and units\n"
+    "      --help         display this help and exit\n"
+    "      --version      output version information and exit\n"
+    "\n"
+    "Output is semicolon-separated: the four inputs (with --fields, every field of\n"
+    "the line), then the fifteen values in the order of Brumo_export.csv, each\n"
+    "written as the window writes it. A row appears as soon as its line is read.\n"
+    "A line that cannot be read is reported on standard error; the others are\n"
+    "still computed, and with --fields it keeps its row with empty values.\n"
+    "\n"
+    "Exit status: 0 if every line was read, 1 if any was rejected or the output\n"
+    "could not be written, 2 for a wrong command line or a column name that the\n"
+    "header line does not have.\n";
+
+int falscherAufruf(const std::string &text)
+{
+    meldung(text);
+    usage();
+    return 2;
+}
+
+bool istDatei(std::string_view name)
+{
+    struct stat st;
+    return ::stat(std::string(name).c_str(), &st) == 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    static Ausgabe out;
+    Tabelle::Einstellungen ein;
+    std::vector<std::string_view> operanden;
+    bool optionen = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::string_view liste;
+        bool felder = false;
+        if (optionen && arg == "--") {
+            optionen = false;
+        } else if (optionen && arg == "--list") {
+            ein.alsListe = true;
+        } else if (optionen && arg == "--no-header") {
+            ein.mitKopf = false;
+        } else if (optionen && arg == "--decimal-comma") {
+            ein.dezimalKomma = true;
+        } else if (optionen && (arg == "-f" || arg == "--fields")) {
+            if (i + 1 == argc)
+                return falscherAufruf(arg == "-f" ? "option requires an argument -- 'f'"
+                                                  : "option '--fields' requires an argument");
+            liste = argv[++i];
+            felder = true;
+        } else if (optionen && arg.starts_with("--fields=")) {
+            liste = arg.substr(9);
+            felder = true;
+        } else if (optionen && arg.starts_with("-f") && !istZahl(arg, true)) {
+            liste = arg.substr(2);
+            felder = true;
+        } else if (optionen && arg == "--help") {
+            out.text(hilfe);
+            out.leeren();
+            return 0;
+        } else if (optionen && arg == "--version") {
+            out.text("brumo-calc (Brumo) " BRUMO_VERSION "\n"
+                     "Copyright (c) 2026 Brumo-Team\n"
+                     "License MIT: <https://opensource.org/licenses/MIT>\n");
+            out.leeren();
+            return 0;
+        } else if (optionen && arg.size() > 1 && arg[0] == '-' && !istZahl(arg, true)) {
+            return falscherAufruf(arg[1] == '-' ? "unrecognized option '" + std::string(arg) + "'"
+                                                : "invalid option -- '" +
+                                                      std::string(arg.substr(1, 1)) + "'");
+        } else {
+            operanden.push_back(arg);
+        }
+        if (felder) {
+            Auswahl auswahl;
+            std::string why;
+            if (!auswahl.setze(liste, why))
+                return falscherAufruf("--fields: " + why);
+            ein.felder = std::move(auswahl);
+        }
+    }
+
+    // Four operands are a point when one of them is a number and none a file.
+    std::size_t zahlen = 0;
+    bool datei = false;
+    for (std::string_view o : operanden) {
+        zahlen += istZahl(o, true);
+        datei = datei || istDatei(o);
+    }
+    const bool einPunkt = !ein.felder && operanden.size() == 4 && zahlen > 0 && !datei;
+    if (!ein.felder && !einPunkt && !operanden.empty() && zahlen == operanden.size())
+        return falscherAufruf(
+            "a point needs four numbers (temperature, altitude, pressure, humidity), got " +
+            std::to_string(operanden.size()));
+
+    Tabelle tabelle(out, ein);
+    if (einPunkt) {
+        Punkt p;
+        std::string why;
+        for (int k = 0; k < 4; ++k) {
+            p.text[k] = operanden[k];
+            if (!leseZahl(p.text[k], p.wert[k], why, true)) {
+                meldung("field " + std::to_string(k + 1) + " (" + groesse[k] + "): " + why);
+                return 1;
+            }
+        }
+        tabelle.kopf();
+        tabelle.punkt(p);
+    } else {
+        tabelle.kopf();
+        if (operanden.empty())
+            operanden.push_back("-");
+        for (std::string_view o : operanden) {
+            if (o == "-") {
+                tabelle.lies(STDIN_FILENO, "standard input");
+            } else if (const int fd = ::open(std::string(o).c_str(), O_RDONLY | O_CLOEXEC);
+                       fd >= 0) {
+                tabelle.lies(fd, std::string(o));
+                ::close(fd);
+            } else {
+                out.leeren();
+                meldung(std::string(o) + ": " + std::strerror(errno));
+                tabelle.fehler();
+            }
+            if (tabelle.status() == 2)
+                break;
+        }
+    }
+    out.leeren();
+    return tabelle.status();
+}

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
+#ifndef BRUMO_PUNKT_H
+#define BRUMO_PUNKT_H
+
+#include "felder.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One point of brumo-calc's input: temperature, altitude, sea-level pressure
+// and relative humidity, each as written and as the engine takes it.
+struct Punkt {
+    std::string_view text[4];
+    float wert[4];
+};
+
+// Whether text is written as a number: optional sign, digits, optionally a
+// decimal mark and digits, optionally an exponent. The decimal mark is the
+// point, or the comma too where komma is set. Says nothing about its range.
+bool istZahl(std::string_view text, bool komma = false);
+
+// Reads one number, rounded to the nearest single-precision value. On failure
+// returns false and says in why what was found and what was expected.
+bool leseZahl(std::string_view text, float &wert, std::string &why, bool komma = false);
+
+// A line of four numbers as the plain input has it: trimmed, without the one
+// separator that may close it (Brumo's own files end every field with a
+// semicolon), and the separator it uses, tabs counting as blanks.
+Trenner vierFelder(std::string_view &zeile);
+
+// Which field of a line gives each of the four quantities: a column, counted
+// from 1, a column named in the header line, or a fixed value for every line.
+class Auswahl
+{
+  public:
+    // Columns 1 to 4, and a line must have exactly four fields.
+    Auswahl();
+
+    // Takes a list such as "3,=120,11,4" or "Temperature,=120,Pressure,RH".
+    // On failure returns false and says in why which entry is wrong.
+    bool setze(std::string_view liste, std::string &why);
+
+    bool mitNamen() const;
+
+    // Finds the named columns in a header line.
+    bool loeseNamen(const std::vector<Feld> &kopf, std::string &why);
+
+    // A first line is column names when none of its chosen fields is a number.
+    bool istKopf(const std::vector<Feld> &felder, Trenner trenner) const;
+
+    // Reads the four numbers from a line's fields. On failure returns false and
+    // says in why which field is wrong and how.
+    bool waehle(const std::vector<Feld> &felder, Trenner trenner, Punkt &punkt,
+                std::string &why) const;
+
+    // The column of quantity k, counted from 1; 0 for a fixed value.
+    std::size_t spalte(int k) const
+    {
+        return eintrag_[k].spalte;
+    }
+
+  private:
+    struct Eintrag {
+        std::size_t spalte = 0;
+        std::string name;
+        std::string text; // a fixed value as written
+        float wert = 0;
+    };
+    Eintrag eintrag_[4];
+    bool genauVier_ = true;
+};
+
+// Reads the four numbers of a plain line (no line end). On failure returns
+// false and says in why which field is wrong and how.
+bool lesePunkt(std::string_view zeile, Punkt &punkt, std::string &why);
+
+// What the four fields hold, for messages.
+extern const char *const groesse[4];
+
+#endif
