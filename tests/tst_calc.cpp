@@ -54,6 +54,13 @@ class TestCalc : public QObject
   private slots:
     void cases_data();
     void cases();
+    void decimalComma_data();
+    void decimalComma();
+    void fields_data();
+    void fields();
+    void fieldsAgreeWithPoints();
+    void wideLine();
+    void rowsAsLinesArrive();
     void files();
     void linesAcrossReads();
     void referenceTable();
@@ -184,6 +191,30 @@ void TestCalc::cases_data()
                                     << "brumo-calc: unrecognized option '--fast'\n" + usage << 2;
     QTest::newRow("unknown short option") << QStringList{"-x"} << QByteArray() << QByteArray()
                                           << "brumo-calc: invalid option -- 'x'\n" + usage << 2;
+    QTest::newRow("four arguments with a unit are a point")
+        << QStringList{"20", "0", "1013", "50%"} << QByteArray() << QByteArray()
+        << QByteArray("brumo-calc: field 4 (humidity): \"50%\" is not a number; write the number "
+                      "alone, without a unit or other text\n")
+        << 1;
+    QTest::newRow("four words are files")
+        << QStringList{"--no-header", "a", "b", "c", "d"} << QByteArray() << QByteArray()
+        << QByteArray("brumo-calc: a: No such file or directory\nbrumo-calc: b: No such file or "
+                      "directory\nbrumo-calc: c: No such file or directory\nbrumo-calc: d: No "
+                      "such file or directory\n")
+        << 1;
+    QTest::newRow("first line with a bad number is data")
+        << quiet << QByteArray("20;---;1013;50\n20;0;1013;50\n") << "20;0;1013;50;" + at20
+        << msg("1", "field 2 (altitude): \"---\" is not a number; expected one such as 20, -5.5 "
+                    "or 1.5e3")
+        << 1;
+    QTest::newRow("column names with digits")
+        << quiet << QByteArray("T2m;H;P (hPa);RH 1\n20;0;1013;50\n") << "20;0;1013;50;" + at20
+        << QByteArray() << 0;
+    QTest::newRow("decimal comma written")
+        << QStringList{"--no-header", "--decimal-comma", "20.5", "0", "1013", "50"} << QByteArray()
+        << QByteArray("20,5;0;1013;50;1013;1,20394;293,65;20,3924;10,1962;10,1962;12,0795;"
+                      "7,25995;9,7478;6,26063;7,53743;8,91;12,5213;15,0749;35,7943;\n")
+        << QByteArray() << 0;
     QTest::newRow("bad number as argument")
         << QStringList{"20", "0", "1e40", "50"} << QByteArray() << QByteArray()
         << QByteArray("brumo-calc: field 3 (pressure): \"1e40\" is beyond the single-precision "
@@ -203,6 +234,226 @@ void TestCalc::cases()
     QCOMPARE(r.err, err);
     QCOMPARE(r.out, out);
     QCOMPARE(r.status, status);
+}
+
+void TestCalc::decimalComma_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+
+    QTest::newRow("semicolons") << QStringList() << QByteArray("18,5;120;1008,2;71\n");
+    QTest::newRow("semicolons, spreadsheet's closing one")
+        << QStringList() << QByteArray("18,5; 120; 1008,2; 71;\r\n");
+    QTest::newRow("tabs") << QStringList() << QByteArray("18,5\t120\t1008,2\t71\n");
+    QTest::newRow("blanks") << QStringList() << QByteArray("18,5 120  1008,2 71\n");
+    QTest::newRow("commas separate, points are decimals")
+        << QStringList() << QByteArray("18.5,120,1008.2,71\n");
+    QTest::newRow("commas separate, quoted cells keep theirs")
+        << QStringList() << QByteArray("\"18,5\",120,\"1008,2\",71\n");
+    QTest::newRow("arguments") << QStringList{"18,5", "120", "1008,2", "71"} << QByteArray();
+    QTest::newRow("fields, semicolons")
+        << QStringList{"-f", "2,=120,4,3"} << QByteArray("x;18,5;71;1008,2\n");
+    QTest::newRow("fields, commas and quotes")
+        << QStringList{"--fields=2,=120,4,3"} << QByteArray("x,\"18,5\",71,1008.2\n");
+}
+
+// A decimal comma gives the same values as a decimal point, and the inputs
+// are echoed with the output's decimal mark.
+void TestCalc::decimalComma()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+
+    const Result point = run({"--no-header", "18.5", "120", "1008.2", "71"});
+    QCOMPARE(point.status, 0);
+    const QByteArray values = point.out.mid(point.out.indexOf("71;") + 3);
+    QCOMPARE(values.count(';'), 15);
+
+    const Result r = run(QStringList{"--no-header"} + args, input);
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.status, 0);
+    if (args.contains("-f") || args.contains("--fields=2,=120,4,3"))
+        QVERIFY2(r.out.endsWith(values), r.out.constData());
+    else
+        QCOMPARE(r.out, "18.5;120;1008.2;71;" + values);
+}
+
+void TestCalc::fields_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<int>("status");
+
+    const QByteArray none(15, ';');
+    const auto wrong = [](const char *text) {
+        return "brumo-calc: --fields: " + QByteArray(text) + '\n' + usage;
+    };
+    // The fifteen values' names and units, after the four inputs'.
+    const QByteArray names = header.left(header.indexOf('\n')).mid(64);
+    const QByteArray units = header.mid(header.indexOf("%;") + 2).chopped(1);
+
+    QTest::newRow("three entries") << QStringList{"-f", "1,2,3"} << QByteArray() << QByteArray()
+                                   << wrong("expected 4 entries (temperature, altitude, pressure, "
+                                            "humidity), got 3")
+                                   << 2;
+    QTest::newRow("column 0") << QStringList{"--fields=1,0,3,4"} << QByteArray() << QByteArray()
+                              << wrong("entry 2 (altitude): column 0 does not exist; columns "
+                                       "count from 1")
+                              << 2;
+    QTest::newRow("bad fixed value")
+        << QStringList{"-f1,2,=hPa,4"} << QByteArray() << QByteArray()
+        << wrong("entry 3 (pressure): \"hPa\" is not a number; expected one such as 20, -5.5 or "
+                 "1.5e3")
+        << 2;
+    QTest::newRow("empty entry") << QStringList{"--fields", "1,2,3,"} << QByteArray()
+                                 << QByteArray()
+                                 << wrong("entry 4 (humidity): empty; expected a column number, "
+                                          "a column name or =NUMBER")
+                                 << 2;
+    QTest::newRow("no list") << QStringList{"-f"} << QByteArray() << QByteArray()
+                             << "brumo-calc: option requires an argument -- 'f'\n" + usage << 2;
+    QTest::newRow("name not in the header")
+        << QStringList{"-f", "T,=0,P,Feuchte"} << QByteArray("T;P;RH\n20;1013;50\n") << QByteArray()
+        << QByteArray("brumo-calc: standard input:1: --fields: entry 4 (humidity): no column "
+                      "named \"Feuchte\" in the header line\n")
+        << 2;
+    QTest::newRow("names, quoted and trimmed")
+        << QStringList{"-f", "T,=0,P,RH"} << QByteArray("\"T\"; P ;RH\n20;1013;50\n")
+        << "T; P ;RH;" + names + "\nGrad Celsius;hPa;%;" + units + "\n20;1013;50;" + at20
+        << QByteArray() << 0;
+    QTest::newRow("no header line: columns named by number and quantity")
+        << QStringList{"-f", "2,=0,3,4"} << QByteArray("a 20 1013 50 b\n")
+        << "Spalte 1;Temperatur;Luftdruck;Luftfeuchtigkeit;Spalte 5;" + names +
+               "\n;Grad Celsius;hPa;%;;" + units + "\na;20;1013;50;b;" + at20
+        << QByteArray() << 0;
+    QTest::newRow("bad lines keep their rows")
+        << QStringList{"--no-header", "-f", "2,=0,3,4"}
+        << QByteArray("d;T;P;RH\n1;20;1013;50\n2;---;1013;50\n3;20\n4;20;1013;50\n")
+        << "1;20;1013;50;" + at20 + "2;---;1013;50;" + none + "\n3;20;" + none + "\n" +
+               "4;20;1013;50;" + at20
+        << QByteArray("brumo-calc: standard input:3: field 2 (temperature): \"---\" is not a "
+                      "number; expected one such as 20, -5.5 or 1.5e3\n"
+                      "brumo-calc: standard input:4: field 3 (pressure): missing; the line has 2 "
+                      "fields\n")
+        << 1;
+    QTest::newRow("first line partly numbers is a bad data line")
+        << QStringList{"--no-header", "-f", "1,2,3,4"} << QByteArray("20;x;1013;50\n")
+        << "20;x;1013;50;" + none + "\n"
+        << QByteArray("brumo-calc: standard input:1: field 2 (altitude): \"x\" is not a number; "
+                      "expected one such as 20, -5.5 or 1.5e3\n")
+        << 1;
+    QTest::newRow("tabs keep empty fields")
+        << QStringList{"--no-header", "-f", "3,=0,4,5"} << QByteArray("a\t\t20\t1013\t50\n")
+        << "a;;20;1013;50;" + at20 << QByteArray() << 0;
+    QTest::newRow("fields holding semicolons or quotes are quoted")
+        << QStringList{"--no-header", "-f", "1,=0,2,3"}
+        << QByteArray("20,1013,50,\"a;b\",\"say \"\"hi\"\"\",\n")
+        << "20;1013;50;\"a;b\";\"say \"\"hi\"\"\";;" + at20 << QByteArray() << 0;
+    QTest::newRow("blank-separated, CR LF")
+        << QStringList{"--no-header", "-f", "3,=0,4,5"}
+        << QByteArray("  01.12.26 00:10   20 1013 50\r\n") << "01.12.26;00:10;20;1013;50;" + at20
+        << QByteArray() << 0;
+    QTest::newRow("list") << QStringList{"--list", "--decimal-comma", "-f", "2,=0,3,4"}
+                          << QByteArray("x;20,5;1013;50\n")
+                          << QByteArray(
+                                 "Temperatur in Grad Celsius                          20,5\n"
+                                 "Hoehe ueber Meeresspiegel in Meter                  0\n"
+                                 "Luftdruck in hPa                                    1013\n"
+                                 "Luftfeuchtigkeit in %                               50\n"
+                                 "Luftdruck vor Ort in hPa                            1013\n"
+                                 "Luftdichte in kg/ Kubikmeter                        1,20394\n"
+                                 "Temperatur in Grad Kelvin                           293,65\n"
+                                 "Saettigungsdruck in hPa                             20,3924\n"
+                                 "Saettigungsdefizit in hPa                           10,1962\n"
+                                 "Dampfdruck in hPa                                   10,1962\n"
+                                 "alt. Formel in mBar                                 12,0795\n"
+                                 "spezifische Feuchte in Gramm Wasser/ kg Luft        6,26063\n"
+                                 "spez. F. in g Wasser/ Kubikmeter Luft               7,53743\n"
+                                 "spez. F. in g Wasser/ Kubikmeter Luft alt. Formel   8,91\n"
+                                 "Saettigungsfeuchte in Gramm Wasser/ kg Luft         12,5213\n"
+                                 "Saettigungsfeuchte in g Wasser/ Kubikmeter Luft     15,0749\n"
+                                 "Aequivalenttemperatur in Grad Celsius               35,7943\n"
+                                 "Taupunkt in Grad Celsius                            7,25995\n"
+                                 "alt. Formel in Grad Celsius                         9,7478\n")
+                          << QByteArray() << 0;
+}
+
+void TestCalc::fields()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QFETCH(int, status);
+
+    const Result r = run(args, input);
+    QCOMPARE(r.err, err);
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.status, status);
+}
+
+// The columns of a station log give the values that the same numbers give as
+// four-number lines.
+void TestCalc::fieldsAgreeWithPoints()
+{
+    const QString log = QStringLiteral(BRUMO_DATA "/station-de.csv");
+    const Result rows = run({"--no-header", "-f", "3,=120,11,4", log});
+    QCOMPARE(rows.status, 1);
+    QByteArray points, expected;
+    int computed = 0;
+    for (const QByteArray &row : rows.out.split('\n')) {
+        const QList<QByteArray> f = row.split(';');
+        if (f.size() < 16 || f[f.size() - 2].isEmpty())
+            continue;
+        points += f[2] + ' ' + "120 " + f[10] + ' ' + f[3] + '\n';
+        expected += f.mid(f.size() - 16).join(';') + '\n';
+        ++computed;
+    }
+    QCOMPARE(computed, 27);
+    const Result plain = run({"--no-header"}, points);
+    QCOMPARE(plain.status, 0);
+    QByteArray got;
+    for (const QByteArray &row : plain.out.split('\n'))
+        if (!row.isEmpty())
+            got += row.split(';').mid(4).join(';') + '\n';
+    QCOMPARE(got, expected);
+}
+
+// A log line far wider than a read, with thousands of columns.
+void TestCalc::wideLine()
+{
+    QByteArray line;
+    for (int c = 0; c < 12000; ++c)
+        line += "c" + QByteArray::number(c) + ';';
+    line += "20;1013;50";
+    QVERIFY(line.size() > 70000);
+    const Result r = run({"--no-header", "-f", "12001,=0,12002,12003"}, line + "\r\n" + line);
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.out, (line + ';' + at20).repeated(2));
+}
+
+// Each row is there as soon as its line is: a reader at the other end of a
+// pipe, a terminal or tail -f sees it before more input comes.
+void TestCalc::rowsAsLinesArrive()
+{
+    for (const QStringList &args :
+         {QStringList{"--no-header"}, QStringList{"--no-header", "-f", "1,=0,2,3"}}) {
+        QProcess calc;
+        calc.start(QStringLiteral(BRUMO_CALC), args);
+        QVERIFY(calc.waitForStarted());
+        const QByteArray line = args.size() == 1 ? "20 0 1013 50\n" : "20;1013;50\n";
+        calc.write(line);
+        QByteArray out;
+        while (!out.endsWith('\n') && calc.waitForReadyRead(30000))
+            out += calc.readAllStandardOutput();
+        QVERIFY2(out.endsWith(at20), out.constData());
+        QCOMPARE(calc.state(), QProcess::Running);
+        calc.closeWriteChannel();
+        QVERIFY(calc.waitForFinished(30000));
+        QCOMPARE(calc.exitCode(), 0);
+    }
 }
 
 void TestCalc::files()

@@ -3,7 +3,10 @@
 
 // brumo-calc's reading of a line, on any bytes: an accepted line holds four
 // numbers, each the nearest single to what was written; a rejected one gets a
-// message that shows no raw control bytes.
+// message that shows no raw control bytes. Fields split under any separator,
+// written back with semicolons and split again, are the same fields; a number
+// with a decimal comma is the number with a point.
+#include "felder.h"
 #include "punkt.h"
 
 #include <cmath>
@@ -11,18 +14,74 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
+
+namespace {
+
+float nearest(std::string text)
+{
+    for (char &c : text)
+        if (c == ',')
+            c = '.';
+    return std::strtof(text.c_str(), nullptr);
+}
+
+bool same(float a, float b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+void felder(const std::string &line)
+{
+    static Felder f, wieder;
+    for (const Trenner t : {Trenner::Leer, Trenner::Semikolon, Trenner::Komma, Trenner::Tab}) {
+        const std::vector<Feld> &teile = f.teile(line, t);
+        std::string zurueck(2 * line.size() + 2 * teile.size() + 2, '\0');
+        char *o = zurueck.data();
+        std::vector<std::string> texte;
+        for (const Feld &feld : teile) {
+            if (!texte.empty())
+                *o++ = ';';
+            o = schreibeFeld(o, feld.text);
+            texte.emplace_back(feld.text);
+
+            std::string why;
+            float wert;
+            std::string_view zahl = feld.text;
+            while (!zahl.empty() && (zahl.front() == ' ' || zahl.front() == '\t'))
+                zahl.remove_prefix(1);
+            while (!zahl.empty() && (zahl.back() == ' ' || zahl.back() == '\t'))
+                zahl.remove_suffix(1);
+            if (leseZahl(zahl, wert, why, kommaErlaubt(t, feld)) &&
+                !same(wert, nearest(std::string(zahl))))
+                std::abort();
+        }
+        zurueck.resize(std::size_t(o - zurueck.data()));
+        if (texte.empty())
+            continue; // blanks only: no field to write back
+        const std::vector<Feld> &neu = wieder.teile(zurueck, Trenner::Semikolon);
+        if (neu.size() != texte.size())
+            std::abort();
+        for (std::size_t i = 0; i < texte.size(); ++i)
+            if (neu[i].text != texte[i])
+                std::abort();
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string line(reinterpret_cast<const char *>(data), size);
+    if (line.find('\n') == std::string::npos)
+        felder(line);
     Punkt p;
     std::string why;
     if (lesePunkt(line, p, why)) {
         for (int k = 0; k < 4; ++k) {
-            if (!istZahl(p.text[k]) || !std::isfinite(p.wert[k]))
+            if (!istZahl(p.text[k], true) || !std::isfinite(p.wert[k]))
                 std::abort();
-            const float nearest = std::strtof(std::string(p.text[k]).c_str(), nullptr);
-            if (std::memcmp(&nearest, &p.wert[k], sizeof nearest) != 0)
+            if (!same(nearest(std::string(p.text[k])), p.wert[k]))
                 std::abort();
         }
         return 0;
