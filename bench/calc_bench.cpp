@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // Measures brumo-calc on a million points against the floor: the same work
-// done in memory with from_chars, the formulas and to_chars, no I/O. Then its
-// peak memory for a thousand and for ten million points. Asserts nothing.
+// done in memory with from_chars, the formulas and to_chars, no I/O; and a
+// station log of 29 columns through --fields against the same points as plain
+// lines. Then its peak memory for a thousand and for ten million lines of
+// either kind. Asserts nothing.
 //
 // Usage: calc_bench PATH-TO-BRUMO-CALC
 #include "engine.h"
@@ -39,11 +41,17 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+enum class Form {
+    Punkte,    // four numbers a line, altitudes varied
+    Punkte120, // four numbers a line, altitude 120
+    Log,       // a German station log of 29 columns, altitude not in it
+};
+
 // Station readings as a logger writes them: one decimal where it has one.
-std::string points(std::size_t n)
+std::string points(std::size_t n, Form form = Form::Punkte)
 {
     std::string text;
-    text.reserve(n * 24);
+    text.reserve(n * (form == Form::Log ? 160 : 24));
     std::uint64_t s = 0x2545f4914f6cdd1d;
     auto next = [&] {
         s ^= s << 13;
@@ -51,18 +59,30 @@ std::string points(std::size_t n)
         s ^= s << 17;
         return s;
     };
-    char line[64];
+    char line[256];
     for (std::size_t i = 0; i < n; ++i) {
         const int t = int(next() % 751) - 300;
-        const int h = int(next() % 3001);
+        const int h = form == Form::Punkte ? int(next() % 3001) : 120;
         const int p = int(next() % 1001) + 9500;
         const int f = int(next() % 100) + 1;
-        const int len = std::snprintf(line, sizeof line, "%s%d.%d %d %d.%d %d\n", t < 0 ? "-" : "",
-                                      std::abs(t) / 10, std::abs(t) % 10, h, p / 10, p % 10, f);
+        const char *sign = t < 0 ? "-" : "";
+        int len;
+        if (form == Form::Log)
+            len = std::snprintf(line, sizeof line,
+                                "%02d.12.26;%02d:%02d;%s%d,%d;%d;1,0;3,4;5,8;270;0,0;0,2;%d,%d;"
+                                "105,8;21,3;48;5,4;2,9;3,9;0,0;0;0,00;12,40;1,9;0;0,0;W;0,0;0,0;"
+                                "2,4;3,9\n",
+                                int(i / 144 % 31 + 1), int(i / 6 % 24), int(i % 6 * 10), sign,
+                                std::abs(t) / 10, std::abs(t) % 10, f, p / 10, p % 10);
+        else
+            len = std::snprintf(line, sizeof line, "%s%d.%d %d %d.%d %d\n", sign, std::abs(t) / 10,
+                                std::abs(t) % 10, h, p / 10, p % 10, f);
         text.append(line, std::size_t(len));
     }
     return text;
 }
+
+const char *const logFelder[] = {"-f", "3,=120,11,4"};
 
 volatile std::size_t sink;
 
@@ -99,7 +119,7 @@ struct Run {
 
 // Starts brumo-calc with standard input from in and output to /dev/null;
 // the child does not keep alsoClose, the pipe's other end.
-pid_t spawn(const char *calc, int in, int alsoClose = -1)
+pid_t spawn(const char *calc, int in, int alsoClose = -1, bool log = false)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -107,7 +127,8 @@ pid_t spawn(const char *calc, int in, int alsoClose = -1)
     if (alsoClose >= 0)
         posix_spawn_file_actions_addclose(&actions, alsoClose);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    char *argv[] = {const_cast<char *>(calc), nullptr};
+    char *argv[] = {const_cast<char *>(calc), log ? const_cast<char *>(logFelder[0]) : nullptr,
+                    const_cast<char *>(logFelder[1]), nullptr};
     pid_t pid;
     if (posix_spawn(&pid, calc, &actions, nullptr, argv, environ) != 0) {
         std::perror(calc);
@@ -118,10 +139,10 @@ pid_t spawn(const char *calc, int in, int alsoClose = -1)
     return pid;
 }
 
-Run runFile(const char *calc, const char *file)
+Run runFile(const char *calc, const char *file, bool log = false)
 {
     const auto start = Clock::now();
-    const pid_t pid = spawn(calc, open(file, O_RDONLY | O_CLOEXEC));
+    const pid_t pid = spawn(calc, open(file, O_RDONLY | O_CLOEXEC), -1, log);
     int status = 0;
     waitpid(pid, &status, 0);
     return {secondsSince(start), 0, status};
@@ -148,14 +169,14 @@ long procValue(pid_t pid, const char *file, const char *key)
 // and reads brumo-calc's own peak memory once it has read them all, while the
 // pipe is still open. (The peak that wait4 reports would include this
 // program's memory at the time of the spawn.)
-Run runPipe(const char *calc, std::size_t n)
+Run runPipe(const char *calc, std::size_t n, bool log = false)
 {
     int fds[2];
     if (pipe(fds) != 0)
         std::exit(1);
     const auto start = Clock::now();
-    const pid_t pid = spawn(calc, fds[0], fds[1]);
-    const std::string chunk = points(100000);
+    const pid_t pid = spawn(calc, fds[0], fds[1], log);
+    const std::string chunk = points(100000, log ? Form::Log : Form::Punkte);
     long total = 0;
     for (std::size_t done = 0; done < n;) {
         const std::size_t take = std::min<std::size_t>(100000, n - done);
@@ -184,6 +205,29 @@ Run runPipe(const char *calc, std::size_t n)
     return {secondsSince(start), peak, status};
 }
 
+// Writes text to a new temporary file and returns its name.
+std::string tempFile(const std::string &text)
+{
+    char name[] = "/tmp/brumo-calc-bench-XXXXXX";
+    const int fd = mkstemp(name);
+    if (fd < 0 || write(fd, text.data(), text.size()) != ssize_t(text.size()))
+        std::exit(1);
+    close(fd);
+    return name;
+}
+
+double timed(std::vector<double> &runs, const char *calc, const std::string &file, bool log)
+{
+    const Run r = runFile(calc, file.c_str(), log);
+    // A log line without a reading is the only failure a log may have; these have none.
+    if (r.status != 0) {
+        std::fprintf(stderr, "brumo-calc failed (status %d)\n", r.status);
+        std::exit(1);
+    }
+    runs.push_back(r.seconds);
+    return r.seconds;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -195,29 +239,28 @@ int main(int argc, char **argv)
     const char *calc = argv[1];
     constexpr std::size_t n = 1000000;
 
-    char file[] = "/tmp/brumo-calc-bench-XXXXXX";
-    const int fd = mkstemp(file);
     const std::string input = points(n);
-    if (fd < 0 || write(fd, input.data(), input.size()) != ssize_t(input.size()))
-        return 1;
-    close(fd);
+    const std::string file = tempFile(input);
+    const std::string plain120 = tempFile(points(n, Form::Punkte120));
+    const std::string log = tempFile(points(n, Form::Log));
 
-    // Alternate the two so that both see the same machine.
-    std::vector<double> floors, runs;
+    // Alternate them so that all see the same machine.
+    std::vector<double> floors, runs, runs120, logs;
     for (int round = 0; round < 7; ++round) {
         floors.push_back(floorSeconds(input));
-        const Run r = runFile(calc, file);
-        if (r.status != 0) {
-            std::fprintf(stderr, "brumo-calc failed (status %d)\n", r.status);
-            return 1;
-        }
-        runs.push_back(r.seconds);
+        timed(runs, calc, file, false);
+        timed(runs120, calc, plain120, false);
+        timed(logs, calc, log, true);
     }
-    unlink(file);
+    for (const std::string &f : {file, plain120, log})
+        unlink(f.c_str());
     const double floor = median(floors), run = median(runs);
+    const double run120 = median(runs120), runLog = median(logs);
 
     const Run small = runPipe(calc, 1000);
     const Run large = runPipe(calc, 10000000);
+    const Run smallLog = runPipe(calc, 1000, true);
+    const Run largeLog = runPipe(calc, 10000000, true);
 
     std::printf("| measure | value | goal |\n|---|---|---|\n");
     std::printf("| brumo-calc, 1,000,000 points from a file to /dev/null (median of 7) | "
@@ -227,8 +270,15 @@ int main(int argc, char **argv)
                 "%.2f million points/s | |\n",
                 floor, n / floor / 1e6);
     std::printf("| brumo-calc / floor | %.3f | <= 1.3 |\n", run / floor);
+    std::printf("| 1,000,000 rows of a 29-column log, -f 3,=120,11,4 (median of 7) | %.3f s | |\n",
+                runLog);
+    std::printf("| the same points as four-number lines (median of 7) | %.3f s | |\n", run120);
+    std::printf("| log / four-number lines | %.3f | <= 1.5 |\n", runLog / run120);
     std::printf("| peak memory, 1,000 points | %.2f MiB | |\n", small.peakKiB / 1024.0);
     std::printf("| peak memory, 10,000,000 points | %.2f MiB (%+.2f MiB) | within 1 MiB |\n",
                 large.peakKiB / 1024.0, (large.peakKiB - small.peakKiB) / 1024.0);
+    std::printf("| peak memory, 1,000 log lines | %.2f MiB | |\n", smallLog.peakKiB / 1024.0);
+    std::printf("| peak memory, 10,000,000 log lines | %.2f MiB (%+.2f MiB) | within 1 MiB |\n",
+                largeLog.peakKiB / 1024.0, (largeLog.peakKiB - smallLog.peakKiB) / 1024.0);
     return 0;
 }

@@ -348,16 +348,18 @@ bool Auswahl::waehle(const std::vector<Feld> &felder, Trenner trenner, Punkt &pu
             punkt.wert[k] = e.wert;
             continue;
         }
-        const std::string wo = "field " + std::to_string(e.spalte) + " (" + groesse[k] + "): ";
+        const auto wo = [&] {
+            return "field " + std::to_string(e.spalte) + " (" + groesse[k] + "): ";
+        };
         if (e.spalte > felder.size()) {
-            why = wo + "missing; the line has " + std::to_string(felder.size()) +
+            why = wo() + "missing; the line has " + std::to_string(felder.size()) +
                   (felder.size() == 1 ? " field" : " fields");
             return false;
         }
         const Feld &f = felder[e.spalte - 1];
         punkt.text[k] = trim(f.text);
         if (!leseZahl(punkt.text[k], punkt.wert[k], why, kommaErlaubt(trenner, f))) {
-            why = wo + why;
+            why = wo() + why;
             return false;
         }
     }
