@@ -45,6 +45,8 @@ Result run(const QStringList &args, const QByteArray &input = {})
     return {calc.readAllStandardOutput(), calc.readAllStandardError(), calc.exitCode()};
 }
 
+void addFieldRows();
+
 } // namespace
 
 class TestCalc : public QObject
@@ -56,8 +58,6 @@ class TestCalc : public QObject
     void cases();
     void decimalComma_data();
     void decimalComma();
-    void fields_data();
-    void fields();
     void fieldsAgreeWithPoints();
     void wideLine();
     void rowsAsLinesArrive();
@@ -220,6 +220,7 @@ void TestCalc::cases_data()
         << QByteArray("brumo-calc: field 3 (pressure): \"1e40\" is beyond the single-precision "
                       "range (at most 3.40282e+38)\n")
         << 1;
+    addFieldRows();
 }
 
 void TestCalc::cases()
@@ -278,14 +279,11 @@ void TestCalc::decimalComma()
         QCOMPARE(r.out, "18.5;120;1008.2;71;" + values);
 }
 
-void TestCalc::fields_data()
-{
-    QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QByteArray>("out");
-    QTest::addColumn<QByteArray>("err");
-    QTest::addColumn<int>("status");
+namespace {
 
+// Rows of the cases table for --fields.
+void addFieldRows()
+{
     const QByteArray none(15, ';');
     const auto wrong = [](const char *text) {
         return "brumo-calc: --fields: " + QByteArray(text) + '\n' + usage;
@@ -380,19 +378,7 @@ void TestCalc::fields_data()
                           << QByteArray() << 0;
 }
 
-void TestCalc::fields()
-{
-    QFETCH(QStringList, args);
-    QFETCH(QByteArray, input);
-    QFETCH(QByteArray, out);
-    QFETCH(QByteArray, err);
-    QFETCH(int, status);
-
-    const Result r = run(args, input);
-    QCOMPARE(r.err, err);
-    QCOMPARE(r.out, out);
-    QCOMPARE(r.status, status);
-}
+} // namespace
 
 // The columns of a station log give the values that the same numbers give as
 // four-number lines.
