@@ -33,7 +33,7 @@ constexpr std::size_t listenBreite = 52;
 // The four inputs' column names and units, in the export file's manner.
 const char *const eingabeSpalte[4] = {"Temperatur", "Hoehe ueber Meeresspiegel", "Luftdruck",
                                       "Luftfeuchtigkeit"};
-const char eingabeEinheiten[] = "Grad Celsius;Meter;hPa;%;";
+const char *const eingabeEinheit[4] = {"Grad Celsius", "Meter", "hPa", "%"};
 
 // The most a value's text takes, with its semicolon.
 constexpr std::size_t wertBreite = 17;
@@ -55,7 +55,10 @@ void Tabelle::kopf()
     }
     out_.text(exportSpalten);
     out_.text("\n");
-    out_.text(eingabeEinheiten);
+    for (const char *s : eingabeEinheit) {
+        out_.text(s);
+        out_.text(";");
+    }
     out_.text(exportEinheiten);
     out_.text("\n");
 }
@@ -211,7 +214,7 @@ void Tabelle::feldKopf(const std::vector<Feld> &felder, bool namen)
         for (int k = 0; k < 4; ++k) {
             if (auswahl_.spalte(k) == c) {
                 // Units of the chosen columns are known; of others, not.
-                einheit = k == 0 ? "Grad Celsius" : k == 1 ? "Meter" : k == 2 ? "hPa" : "%";
+                einheit = eingabeEinheit[k];
                 if (!namen && name.empty())
                     name = eingabeSpalte[k];
             }
@@ -237,25 +240,23 @@ void Tabelle::feldKopf(const std::vector<Feld> &felder, bool namen)
 
 void Tabelle::feldZeile(std::string_view zeile, const std::vector<Feld> &felder, const Werte *w)
 {
-    const std::size_t werteBreite = 15 * wertBreite + 1;
+    std::size_t n = 15 * wertBreite + 2;
+    char *o;
     // Most lines are written back as they came: semicolons and no quotes.
     if (trenner_ == Trenner::Semikolon && zeile.find('"') == std::string_view::npos) {
-        char *o = out_.platz(zeile.size() + 1 + werteBreite);
+        o = out_.platz(n + zeile.size());
         o = static_cast<char *>(std::memcpy(o, zeile.data(), zeile.size())) + zeile.size();
         *o++ = ';';
-        out_.fertig(w ? werte(o, *w) : static_cast<char *>(std::memset(o, ';', 15)) + 15);
     } else {
-        std::size_t n = werteBreite;
         for (const Feld &f : felder)
             n += 2 * f.text.size() + 3;
-        char *o = out_.platz(n);
+        o = out_.platz(n);
         for (const Feld &f : felder) {
             o = schreibeFeld(o, f.text);
             *o++ = ';';
         }
-        out_.fertig(w ? werte(o, *w) : static_cast<char *>(std::memset(o, ';', 15)) + 15);
     }
-    char *o = out_.platz(1);
+    o = w ? werte(o, *w) : static_cast<char *>(std::memset(o, ';', 15)) + 15;
     *o++ = '\n';
     out_.fertig(o);
 }
