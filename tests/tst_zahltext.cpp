@@ -6,9 +6,11 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <locale>
 #include <string_view>
@@ -108,6 +110,7 @@ class TestZahltext : public QObject
     void num2txt();
     void shorterTextReplacesLonger();
     void inMemoryTextAgrees();
+    void inMemoryTextAtTies();
     void scratchFileHoldsTextAlone();
     void existingTempIsLeftAlone_data();
     void existingTempIsLeftAlone();
@@ -235,6 +238,47 @@ void TestZahltext::inMemoryTextAgrees()
                       QByteArray(made.data(), made.size());
     }
     QVERIFY2(wrong == 0, qPrintable(QString::number(wrong) + " of " + QString::number(bits.size()) +
+                                    " texts differ" + report));
+}
+
+// Every float that lies exactly half way between two six-digit texts, and
+// its neighbours: where the in-memory text must round to even on the exact
+// value, against the C library's %g.
+void TestZahltext::inMemoryTextAtTies()
+{
+    std::vector<float> ties;
+    // Below 10^6: odd * 2^(-j-1) with its six digits odd * 5^j / 2.
+    for (int j = 0; j <= 50; ++j) {
+        const double five = std::pow(5.0, j);
+        for (auto odd = std::uint32_t(std::ceil(2e5 / five)) | 1;
+             odd * five < 2e6 && odd < (1u << 24); odd += 2)
+            ties.push_back(std::ldexp(float(odd), -j - 1));
+    }
+    // From 10^6: 5^q * odd * 2^(q-1), its six digits odd / 2.
+    for (std::uint32_t q = 1, five = 5; five * 200001ull < (1u << 24); ++q, five *= 5)
+        for (std::uint32_t odd = 200001; odd < 2000000 && five * odd < (1u << 24); odd += 2)
+            ties.push_back(std::ldexp(float(five * odd), int(q) - 1));
+    QVERIFY(ties.size() > 2000000);
+    QVERIFY(std::find(ties.begin(), ties.end(), 1234565.0f) != ties.end());
+    QVERIFY(std::find(ties.begin(), ties.end(), 100000.5f) != ties.end());
+
+    int wrong = 0;
+    std::size_t checked = 0;
+    QByteArray report;
+    for (const float tie : ties) {
+        const auto centre = std::bit_cast<std::uint32_t>(tie);
+        for (std::uint32_t b = centre - 2; b != centre + 3; ++b) {
+            const float value = std::bit_cast<float>(b);
+            char fast[16], libc[32];
+            const std::string_view made(fast, zahlTextIn(fast, value) - fast);
+            const int n = std::snprintf(libc, sizeof libc, "%g", double(value));
+            ++checked;
+            if (made != std::string_view(libc, std::size_t(n)) && ++wrong <= 8)
+                report += "\n  bits " + QByteArray::number(b, 16) + ": %g " + libc +
+                          ", in memory " + QByteArray(made.data(), made.size());
+        }
+    }
+    QVERIFY2(wrong == 0, qPrintable(QString::number(wrong) + " of " + QString::number(checked) +
                                     " texts differ" + report));
 }
 

@@ -4,7 +4,6 @@
 #include "engine.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -245,13 +244,6 @@ std::string zahlText(float value)
     out.imbue(std::locale::classic());
     out << double(value);
     return out.str();
-}
-
-char *zahlTextIn(char *out, float value)
-{
-    // General format with precision 6 is %g's rule; to_chars never looks at
-    // the locale.
-    return std::to_chars(out, out + 16, double(value), std::chars_format::general, 6).ptr;
 }
 
 int ganzeZahl(const char *text)

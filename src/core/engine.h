@@ -84,9 +84,9 @@ Werte berechne(engine &e, float t, float h, float p, float relF);
 // always with a decimal point whatever the user's locale.
 std::string zahlText(float value);
 
-// The same text made in memory, without a stream, for many values at once:
-// writes at most 12 characters to out, which must have room for 16, and
-// returns the end.
+// The same text made in memory, without a stream, for many values at once,
+// the same for every float: writes at most 12 characters to out, which must
+// have room for 16, and returns the end.
 char *zahlTextIn(char *out, float value);
 
 // The text of an input field as a whole number, read the way atoi() reads it:

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -159,6 +160,56 @@ bool isDecimalMark(char c)
     return c == '.' || c == ',';
 }
 
+// Most numbers have few digits: then the digits and the power of ten are both
+// exact singles, and one division or multiplication rounds once, to the
+// nearest single (Clinger's fast path). Takes a text that zahlAnfang accepts
+// whole; false where it cannot tell.
+bool schnell(std::string_view t, float &wert)
+{
+    static constexpr float zehn[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                     1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    std::size_t i = 0;
+    const bool negativ = t[0] == '-';
+    if (t[0] == '+' || t[0] == '-')
+        ++i;
+    std::uint32_t ziffern = 0;
+    int gezaehlt = 0; // significant digits, at most 7: below 2^24
+    int nachkomma = 0;
+    bool komma = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (isDigit(c)) {
+            ziffern = ziffern * 10 + std::uint32_t(c - '0');
+            nachkomma += komma;
+            if (ziffern != 0 && ++gezaehlt > 7)
+                return false;
+        } else if (isDecimalMark(c)) {
+            komma = true;
+        } else {
+            break;
+        }
+    }
+    int exponent = 0;
+    if (i < t.size()) { // the exponent
+        const bool minus = t[++i] == '-';
+        if (t[i] == '+' || t[i] == '-')
+            ++i;
+        if (t.size() - i > 2)
+            return false;
+        for (; i < t.size(); ++i)
+            exponent = exponent * 10 + (t[i] - '0');
+        if (minus)
+            exponent = -exponent;
+    }
+    const int skala = nachkomma - exponent;
+    if (skala < -10 || skala > 10)
+        return false;
+    wert = skala >= 0 ? float(ziffern) / zehn[skala] : float(ziffern) * zehn[-skala];
+    if (negativ)
+        wert = -wert;
+    return true;
+}
+
 } // namespace
 
 bool istZahl(std::string_view text, bool komma)
@@ -174,6 +225,8 @@ bool leseZahl(std::string_view text, float &wert, std::string &why, bool komma)
     }
     const std::size_t anfang = zahlAnfang(text, komma);
     if (anfang == text.size()) {
+        if (schnell(text, wert))
+            return true;
         const std::string_view wieGeschrieben = text;
         // from_chars knows only the point and no plus sign.
         if (text[0] == '+')
