@@ -20,6 +20,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -143,10 +144,24 @@ pid_t spawn(const char *calc, int in, int alsoClose = -1, bool log = false)
     return pid;
 }
 
-Run runFile(const char *calc, const char *file, bool log = false)
+// With einKern, brumo-calc runs on one core only: both its threads share it.
+Run runFile(const char *calc, const char *file, bool log = false, bool einKern = false)
 {
+    cpu_set_t alle, einer;
+    sched_getaffinity(0, sizeof alle, &alle);
+    if (einKern) {
+        CPU_ZERO(&einer);
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &alle)) {
+                CPU_SET(c, &einer);
+                break;
+            }
+        sched_setaffinity(0, sizeof einer, &einer); // the child inherits it
+    }
     const auto start = Clock::now();
     const pid_t pid = spawn(calc, open(file, O_RDONLY | O_CLOEXEC), -1, log);
+    if (einKern)
+        sched_setaffinity(0, sizeof alle, &alle);
     int status = 0;
     waitpid(pid, &status, 0);
     return {secondsSince(start), 0, status};
@@ -220,9 +235,10 @@ std::string tempFile(const std::string &text)
     return name;
 }
 
-double timed(std::vector<double> &runs, const char *calc, const std::string &file, bool log)
+double timed(std::vector<double> &runs, const char *calc, const std::string &file, bool log,
+             bool einKern = false)
 {
-    const Run r = runFile(calc, file.c_str(), log);
+    const Run r = runFile(calc, file.c_str(), log, einKern);
     // A log line without a reading is the only failure a log may have; these have none.
     if (r.status != 0) {
         std::fprintf(stderr, "brumo-calc failed (status %d)\n", r.status);
@@ -249,17 +265,20 @@ int main(int argc, char **argv)
     const std::string log = tempFile(points(n, Form::Log));
 
     // Alternate them so that all see the same machine.
-    std::vector<double> floors, runs, runs120, logs;
+    std::vector<double> floors, runs, runs120, logs, oneCore, oneCoreLog;
     for (int round = 0; round < 7; ++round) {
         floors.push_back(floorSeconds(input));
         timed(runs, calc, file, false);
+        timed(oneCore, calc, file, false, true);
         timed(runs120, calc, plain120, false);
         timed(logs, calc, log, true);
+        timed(oneCoreLog, calc, log, true, true);
     }
     for (const std::string &f : {file, plain120, log})
         unlink(f.c_str());
     const double floor = median(floors), run = median(runs);
     const double run120 = median(runs120), runLog = median(logs);
+    const double one = median(oneCore), oneLog = median(oneCoreLog);
 
     const Run small = runPipe(calc, 1000);
     const Run large = runPipe(calc, 10000000);
@@ -274,10 +293,15 @@ int main(int argc, char **argv)
                 "%.2f million points/s | |\n",
                 floor, n / floor / 1e6);
     std::printf("| brumo-calc / floor | %.3f | <= 1.5 |\n", run / floor);
+    std::printf(
+        "| the same on one core (median of 7) | %.3f s, second core gains %.2fx | >= 1.3 |\n", one,
+        one / run);
     std::printf("| 1,000,000 rows of a 29-column log, -f 3,=120,11,4 (median of 7) | %.3f s | |\n",
                 runLog);
     std::printf("| the same points as four-number lines (median of 7) | %.3f s | |\n", run120);
     std::printf("| log / four-number lines | %.3f | <= 1.5 |\n", runLog / run120);
+    std::printf("| the log on one core (median of 7) | %.3f s, second core gains %.2fx | |\n",
+                oneLog, oneLog / runLog);
     std::printf("| peak memory, 1,000 points | %.2f MiB | |\n", small.peakKiB / 1024.0);
     std::printf("| peak memory, 10,000,000 points | %.2f MiB (%+.2f MiB) | within 1 MiB |\n",
                 large.peakKiB / 1024.0, (large.peakKiB - small.peakKiB) / 1024.0);

@@ -169,8 +169,8 @@ int main(int argc, char **argv)
                 tabelle.lies(fd, std::string(o));
                 ::close(fd);
             } else {
-                out.leeren();
-                meldung(std::string(o) + ": " + std::strerror(errno));
+                const int error = errno;
+                out.meldung(std::string(o) + ": " + std::strerror(error));
                 tabelle.fehler();
             }
             if (tabelle.status() == 2)

@@ -54,7 +54,8 @@ Trenner trennerVon(std::string_view zeile)
     return Trenner::Leer;
 }
 
-const std::vector<Feld> &Felder::teile(std::string_view zeile, Trenner trenner)
+const std::vector<Feld> &Felder::teile(std::string_view zeile, Trenner trenner,
+                                       std::size_t hoechstens)
 {
     felder_.clear();
     // Unquoting never lengthens a field: with room for the whole line the
@@ -99,16 +100,18 @@ const std::vector<Feld> &Felder::teile(std::string_view zeile, Trenner trenner)
             felder_.push_back({std::string_view(entzitiert_).substr(start), true});
             p = q;
         } else {
-            const char *e = leer ? q : static_cast<const char *>(std::memchr(p, sep, end - p));
+            // Fields are short: a loop beats a call of memchr.
+            const char *e = leer ? q : p;
             if (leer)
                 while (e < end && !isBlank(*e))
                     ++e;
-            if (!e)
-                e = end;
+            else
+                while (e < end && *e != sep)
+                    ++e;
             felder_.push_back({std::string_view(p, std::size_t(e - p)), false});
             p = e;
         }
-        if (p == end)
+        if (p == end || felder_.size() == hoechstens)
             break;
         ++p; // the separator
         if (leer) {

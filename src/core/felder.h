@@ -30,7 +30,9 @@ struct Feld {
 class Felder
 {
   public:
-    const std::vector<Feld> &teile(std::string_view zeile, Trenner trenner);
+    // At most hoechstens fields; the rest of the line is left unsplit.
+    const std::vector<Feld> &teile(std::string_view zeile, Trenner trenner,
+                                   std::size_t hoechstens = std::size_t(-1));
 
     const std::vector<Feld> &felder() const
     {

@@ -3,6 +3,7 @@
 
 #include "punkt.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -372,6 +373,14 @@ bool Auswahl::loeseNamen(const std::vector<Feld> &kopf, std::string &why)
         }
     }
     return true;
+}
+
+std::size_t Auswahl::letzteSpalte() const
+{
+    std::size_t c = 0;
+    for (const Eintrag &e : eintrag_)
+        c = std::max(c, e.spalte);
+    return c;
 }
 
 bool Auswahl::istKopf(const std::vector<Feld> &felder, Trenner trenner) const

@@ -57,6 +57,9 @@ class Auswahl
     bool waehle(const std::vector<Feld> &felder, Trenner trenner, Punkt &punkt,
                 std::string &why) const;
 
+    // The last column it reads, counted from 1.
+    std::size_t letzteSpalte() const;
+
     // The column of quantity k, counted from 1; 0 for a fixed value.
     std::size_t spalte(int k) const
     {

@@ -6,6 +6,7 @@
 #include "beschriftung.h"
 
 #include <cstring>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -38,11 +39,32 @@ const char *const eingabeEinheit[4] = {"Grad Celsius", "Meter", "hPa", "%"};
 // The most a value's text takes, with its semicolon.
 constexpr std::size_t wertBreite = 17;
 
+// Fewer lines at once are not worth a second thread; more wait for it.
+constexpr std::size_t zweiFaedenAb = 64;
+constexpr std::size_t hoechstensAufEinmal = 4096;
+
 } // namespace
 
 Tabelle::Tabelle(Ausgabe &out, Einstellungen einstellungen)
-    : out_(out), ein_(std::move(einstellungen)), auswahl_(ein_.felder.value_or(Auswahl()))
+    : out_(out), ein_(std::move(einstellungen)), auswahl_(ein_.felder.value_or(Auswahl())),
+      haupt_(*this, out_), neben_(*this, gehalten_)
 {
+}
+
+Tabelle::~Tabelle()
+{
+    if (faden_.joinable()) {
+        ende_ = true;
+        los_.release();
+        faden_.join();
+    }
+}
+
+int Tabelle::status() const
+{
+    if (status_ == 0 && (haupt_.fehler || neben_.fehler))
+        return 1;
+    return status_;
 }
 
 void Tabelle::kopf()
@@ -63,79 +85,9 @@ void Tabelle::kopf()
     out_.text("\n");
 }
 
-// Echoes an input number with the output's decimal mark.
-char *Tabelle::zahl(char *o, std::string_view text) const
-{
-    const char mark = ein_.dezimalKomma ? ',' : '.';
-    for (const char c : text)
-        *o++ = c == '.' || c == ',' ? mark : c;
-    return o;
-}
-
-char *Tabelle::wert(char *o, float v) const
-{
-    char *const anfang = o;
-    o = zahlTextIn(o, v);
-    if (ein_.dezimalKomma)
-        if (auto *mark = static_cast<char *>(std::memchr(anfang, '.', std::size_t(o - anfang))))
-            *mark = ',';
-    return o;
-}
-
-char *Tabelle::werte(char *o, const Werte &w) const
-{
-    for (const float v : w.liste()) {
-        o = wert(o, v);
-        *o++ = ';';
-    }
-    return o;
-}
-
 void Tabelle::punkt(const Punkt &p)
 {
-    const Werte w = berechne(e_, p.wert[0], p.wert[1], p.wert[2], p.wert[3]);
-    if (ein_.alsListe) {
-        liste(p, w);
-        return;
-    }
-    std::size_t n = 15 * wertBreite + 1;
-    for (const std::string_view &t : p.text)
-        n += t.size() + 1;
-    char *o = out_.platz(n);
-    for (const std::string_view &t : p.text) {
-        o = zahl(o, t);
-        *o++ = ';';
-    }
-    o = werte(o, w);
-    *o++ = '\n';
-    out_.fertig(o);
-}
-
-void Tabelle::liste(const Punkt &p, const Werte &w)
-{
-    if (gelistet_++)
-        out_.text("\n");
-    std::string text;
-    for (int k = 0; k < 4; ++k) {
-        text.resize(p.text[k].size());
-        text.resize(std::size_t(zahl(text.data(), p.text[k]) - text.data()));
-        listenzeile(eingabeBeschriftung[k], text);
-    }
-    for (const Listenzeile &l : listenzeilen) {
-        char zahl[wertBreite];
-        listenzeile(l.beschriftung,
-                    std::string_view(zahl, std::size_t(wert(zahl, w.*l.wert) - zahl)));
-    }
-}
-
-void Tabelle::listenzeile(std::string_view caption, std::string_view value)
-{
-    while (!caption.empty() && caption.back() == ' ')
-        caption.remove_suffix(1);
-    out_.text(caption);
-    out_.text(std::string(listenBreite - caption.size(), ' '));
-    out_.text(value);
-    out_.text("\n");
+    haupt_.punkt(p);
 }
 
 void Tabelle::lies(int fd, const std::string &name)
@@ -143,8 +95,7 @@ void Tabelle::lies(int fd, const std::string &name)
     name_ = &name;
     ersteZeile_ = true;
     if (const int error = leser_.lies(fd, *this)) {
-        out_.leeren();
-        meldung(name + ": read error: " + std::strerror(error));
+        out_.meldung(name + ": read error: " + std::strerror(error));
         fehler();
     }
 }
@@ -154,52 +105,85 @@ bool Tabelle::zeile(std::string_view zeile, std::size_t nr)
     const std::size_t first = zeile.find_first_not_of(" \t");
     if (first == std::string_view::npos || zeile[first] == '#')
         return true;
-
-    Trenner t;
-    if (!ein_.felder) {
-        t = vierFelder(zeile);
-    } else {
-        if (ersteZeile_)
-            trenner_ = trennerVon(zeile);
-        t = trenner_;
-    }
-    const std::vector<Feld> &felder = felder_.teile(zeile, t);
-
-    if (ersteZeile_) {
-        ersteZeile_ = false;
-        std::string why;
-        if (auswahl_.mitNamen()) {
-            if (!auswahl_.loeseNamen(felder, why)) {
-                out_.leeren();
-                meldung(*name_ + ":" + std::to_string(nr) + ": --fields: " + why);
-                status_ = 2;
-                return false;
-            }
-            feldKopf(felder, true);
-            return true;
-        }
-        const bool namen = auswahl_.istKopf(felder, t);
-        feldKopf(felder, namen);
-        if (namen)
-            return true;
-    }
-
-    Punkt p;
-    std::string why;
-    if (auswahl_.waehle(felder, t, p, why)) {
-        if (!ein_.felder || ein_.alsListe) {
-            punkt(p);
+    if (!ersteZeile_) {
+        if (ein_.alsListe) {
+            haupt_.zeile(zeile, nr); // the list's blank lines count the points
         } else {
-            const Werte w = berechne(e_, p.wert[0], p.wert[1], p.wert[2], p.wert[3]);
-            feldZeile(zeile, felder, &w);
+            gesammelt_.push_back({zeile, nr});
+            if (gesammelt_.size() == hoechstensAufEinmal)
+                verarbeite();
         }
         return true;
     }
-    ablehnen(nr, why);
-    // The line keeps its row, without values.
-    if (ein_.felder && !ein_.alsListe)
-        feldZeile(zeile, felder, nullptr);
+
+    // The first line: the separator of --fields, and column names or data.
+    ersteZeile_ = false;
+    if (ein_.felder)
+        trenner_ = trennerVon(zeile);
+    std::string_view z = zeile;
+    Trenner t;
+    const std::vector<Feld> &felder = haupt_.teile(z, t);
+    if (auswahl_.mitNamen()) {
+        std::string why;
+        if (!auswahl_.loeseNamen(felder, why)) {
+            out_.meldung(*name_ + ":" + std::to_string(nr) + ": --fields: " + why);
+            status_ = 2;
+            return false;
+        }
+        feldKopf(felder, true);
+        return true;
+    }
+    const bool namen = auswahl_.istKopf(felder, t);
+    feldKopf(felder, namen);
+    if (!namen)
+        haupt_.zeile(zeile, nr);
     return true;
+}
+
+void Tabelle::gelesen()
+{
+    if (!gesammelt_.empty())
+        verarbeite();
+}
+
+// The lines gathered, in two halves on two threads when there are many; the
+// second half's rows and messages are kept until the first half's are out.
+void Tabelle::verarbeite()
+{
+    const std::size_t n = gesammelt_.size();
+    std::size_t haelfte = n;
+    if (n >= zweiFaedenAb && !ohneFaden_ && !faden_.joinable()) {
+        try {
+            faden_ = std::thread(&Tabelle::helfer, this);
+        } catch (const std::system_error &) {
+            ohneFaden_ = true; // one thread does it all
+        }
+    }
+    if (n >= zweiFaedenAb && faden_.joinable()) {
+        haelfte = n / 2;
+        von_ = gesammelt_.data() + haelfte;
+        bis_ = gesammelt_.data() + n;
+        los_.release();
+    }
+    for (std::size_t i = 0; i < haelfte; ++i)
+        haupt_.zeile(gesammelt_[i].text, gesammelt_[i].nr);
+    if (haelfte < n) {
+        fertig_.acquire();
+        out_.uebernimm(gehalten_);
+    }
+    gesammelt_.clear();
+}
+
+void Tabelle::helfer()
+{
+    while (true) {
+        los_.acquire();
+        if (ende_)
+            return;
+        for (const Zeile *z = von_; z != bis_; ++z)
+            neben_.zeile(z->text, z->nr);
+        fertig_.release();
+    }
 }
 
 void Tabelle::feldKopf(const std::vector<Feld> &felder, bool namen)
@@ -238,20 +222,147 @@ void Tabelle::feldKopf(const std::vector<Feld> &felder, bool namen)
     out_.text("\n");
 }
 
-void Tabelle::feldZeile(std::string_view zeile, const std::vector<Feld> &felder, const Werte *w)
+void Tabelle::zuLang(std::size_t nr)
+{
+    verarbeite();
+    haupt_.ablehnen(nr, "line longer than " + std::to_string(Zeilenleser::laengste) + " bytes");
+}
+
+void Tabelle::warten()
+{
+    out_.leeren();
+}
+
+const std::vector<Feld> &Tabelle::Werk::teile(std::string_view &zeile, Trenner &trenner,
+                                              std::size_t hoechstens)
+{
+    trenner = t_.ein_.felder ? t_.trenner_ : vierFelder(zeile);
+    return felder_.teile(zeile, trenner, hoechstens);
+}
+
+void Tabelle::Werk::zeile(std::string_view zeile, std::size_t nr)
+{
+    const std::string_view ganz = zeile;
+    Trenner t;
+    // A row passed through as it came needs only the fields that are read.
+    const bool wieGekommen = t_.ein_.felder && t_.trenner_ == Trenner::Semikolon &&
+                             zeile.find('"') == std::string_view::npos;
+    const std::vector<Feld> &felder =
+        teile(zeile, t, wieGekommen ? t_.auswahl_.letzteSpalte() : std::size_t(-1));
+    Punkt p;
+    std::string why;
+    if (t_.auswahl_.waehle(felder, t, p, why)) {
+        if (!t_.ein_.felder || t_.ein_.alsListe) {
+            punkt(p);
+        } else {
+            const Werte w = berechne(e_, p.wert[0], p.wert[1], p.wert[2], p.wert[3]);
+            feldZeile(ganz, wieGekommen ? nullptr : &felder, &w);
+        }
+        return;
+    }
+    ablehnen(nr, why);
+    // The line keeps its row, without values.
+    if (t_.ein_.felder && !t_.ein_.alsListe)
+        feldZeile(ganz, wieGekommen ? nullptr : &felder, nullptr);
+}
+
+void Tabelle::Werk::ablehnen(std::size_t nr, const std::string &why)
+{
+    fehler = true;
+    out_.meldung(*t_.name_ + ":" + std::to_string(nr) + ": " + why);
+}
+
+// Echoes an input number with the output's decimal mark.
+char *Tabelle::Werk::zahl(char *o, std::string_view text) const
+{
+    const char mark = t_.ein_.dezimalKomma ? ',' : '.';
+    for (const char c : text)
+        *o++ = c == '.' || c == ',' ? mark : c;
+    return o;
+}
+
+char *Tabelle::Werk::wert(char *o, float v) const
+{
+    char *const anfang = o;
+    o = zahlTextIn(o, v);
+    if (t_.ein_.dezimalKomma)
+        if (auto *mark = static_cast<char *>(std::memchr(anfang, '.', std::size_t(o - anfang))))
+            *mark = ',';
+    return o;
+}
+
+char *Tabelle::Werk::werte(char *o, const Werte &w) const
+{
+    for (const float v : w.liste()) {
+        o = wert(o, v);
+        *o++ = ';';
+    }
+    return o;
+}
+
+void Tabelle::Werk::punkt(const Punkt &p)
+{
+    const Werte w = berechne(e_, p.wert[0], p.wert[1], p.wert[2], p.wert[3]);
+    if (t_.ein_.alsListe) {
+        liste(p, w);
+        return;
+    }
+    std::size_t n = 15 * wertBreite + 1;
+    for (const std::string_view &t : p.text)
+        n += t.size() + 1;
+    char *o = out_.platz(n);
+    for (const std::string_view &t : p.text) {
+        o = zahl(o, t);
+        *o++ = ';';
+    }
+    o = werte(o, w);
+    *o++ = '\n';
+    out_.fertig(o);
+}
+
+void Tabelle::Werk::liste(const Punkt &p, const Werte &w)
+{
+    if (gelistet_++)
+        out_.text("\n");
+    std::string text;
+    for (int k = 0; k < 4; ++k) {
+        text.resize(p.text[k].size());
+        text.resize(std::size_t(zahl(text.data(), p.text[k]) - text.data()));
+        listenzeile(eingabeBeschriftung[k], text);
+    }
+    for (const Listenzeile &l : listenzeilen) {
+        char zahl[wertBreite];
+        listenzeile(l.beschriftung,
+                    std::string_view(zahl, std::size_t(wert(zahl, w.*l.wert) - zahl)));
+    }
+}
+
+void Tabelle::Werk::listenzeile(std::string_view caption, std::string_view value)
+{
+    while (!caption.empty() && caption.back() == ' ')
+        caption.remove_suffix(1);
+    out_.text(caption);
+    out_.text(std::string(listenBreite - caption.size(), ' '));
+    out_.text(value);
+    out_.text("\n");
+}
+
+// A row of --fields: the line as it came when that is how it goes out
+// (felder null), else field by field, quoted where needed.
+void Tabelle::Werk::feldZeile(std::string_view zeile, const std::vector<Feld> *felder,
+                              const Werte *w)
 {
     std::size_t n = 15 * wertBreite + 2;
     char *o;
-    // Most lines are written back as they came: semicolons and no quotes.
-    if (trenner_ == Trenner::Semikolon && zeile.find('"') == std::string_view::npos) {
+    if (!felder) {
         o = out_.platz(n + zeile.size());
         o = static_cast<char *>(std::memcpy(o, zeile.data(), zeile.size())) + zeile.size();
         *o++ = ';';
     } else {
-        for (const Feld &f : felder)
+        for (const Feld &f : *felder)
             n += 2 * f.text.size() + 3;
         o = out_.platz(n);
-        for (const Feld &f : felder) {
+        for (const Feld &f : *felder) {
             o = schreibeFeld(o, f.text);
             *o++ = ';';
         }
@@ -259,22 +370,4 @@ void Tabelle::feldZeile(std::string_view zeile, const std::vector<Feld> &felder,
     o = w ? werte(o, *w) : static_cast<char *>(std::memset(o, ';', 15)) + 15;
     *o++ = '\n';
     out_.fertig(o);
-}
-
-void Tabelle::ablehnen(std::size_t nr, const std::string &why)
-{
-    fehler();
-    // Whatever came before is written first, so that the two streams read in order.
-    out_.leeren();
-    meldung(*name_ + ":" + std::to_string(nr) + ": " + why);
-}
-
-void Tabelle::zuLang(std::size_t nr)
-{
-    ablehnen(nr, "line longer than " + std::to_string(Zeilenleser::laengste) + " bytes");
-}
-
-void Tabelle::warten()
-{
-    out_.leeren();
 }

@@ -175,6 +175,14 @@ std::uint32_t sechsStellen(std::uint32_t m, int e2, int j)
     return static_cast<std::uint32_t>((oben + (std::uint64_t(1) << (s - 1))) >> s);
 }
 
+// Eight bytes of text held in a word, the first in its lowest byte.
+inline void speichere(char *out, std::uint64_t w)
+{
+    if constexpr (std::endian::native == std::endian::big)
+        w = __builtin_bswap64(w);
+    std::memcpy(out, &w, 8);
+}
+
 } // namespace
 
 char *zahlTextIn(char *out, float value)
@@ -209,41 +217,39 @@ char *zahlTextIn(char *out, float value)
         ++x;
     }
 
-    // The six digits, and how many of them count once trailing zeros go.
-    char z[6];
-    std::memcpy(z, paare + 2 * (d / 10000), 2);
-    std::memcpy(z + 2, paare + 2 * (d / 100 % 100), 2);
-    std::memcpy(z + 4, paare + 2 * (d % 100), 2);
+    // The six digits as bytes of one word, the first lowest, and how many
+    // of them count once trailing zeros go. The text is put together in
+    // words too: stores of eight bytes, out has room for them.
+    const auto paar = [](std::uint32_t p) {
+        return std::uint64_t(std::uint8_t(paare[2 * p])) |
+               std::uint64_t(std::uint8_t(paare[2 * p + 1])) << 8;
+    };
+    const std::uint32_t vorne = d / 10000, mitte = d / 100 % 100, hinten = d % 100;
+    const std::uint64_t z = paar(vorne) | paar(mitte) << 16 | paar(hinten) << 32;
     int n = 6;
-    while (z[n - 1] == '0')
+    for (std::uint32_t rest = d; rest % 10 == 0; rest /= 10)
         --n;
 
+    std::uint64_t w;
     if (x >= -4 && x <= 5) {
-        if (x >= 0) {
-            const int vorn = x + 1;
-            if (n <= vorn) {
-                std::memcpy(out, z, 6);
-                return out + vorn;
-            }
-            std::memcpy(out, z, std::size_t(vorn));
-            out[vorn] = '.';
-            std::memcpy(out + vorn + 1, z + vorn, std::size_t(n - vorn));
-            return out + n + 1;
+        if (x < 0) {
+            std::memcpy(out, "0.000000", 8);
+            out += 1 - x;
+            speichere(out, z);
+            return out + n;
         }
-        std::memcpy(out, "0.0000", std::size_t(1 - x));
-        out += 1 - x;
-        std::memcpy(out, z, std::size_t(n));
-        return out + n;
+        // The point after x + 1 digits, unless nothing follows it.
+        const int vorn = x + 1;
+        const std::uint64_t maske = (std::uint64_t(1) << (8 * vorn)) - 1;
+        w = (z & maske) | std::uint64_t('.') << (8 * vorn) | (z & ~maske) << 8;
+        speichere(out, w);
+        return out + (n > vorn ? n + 1 : vorn);
     }
-    *out++ = z[0];
-    if (n > 1) {
-        *out++ = '.';
-        std::memcpy(out, z + 1, std::size_t(n - 1));
-        out += n - 1;
-    }
-    *out++ = 'e';
-    *out++ = x < 0 ? '-' : '+';
+    w = (z & 0xff) | std::uint64_t('.') << 8 | (z & ~std::uint64_t(0xff)) << 8;
+    speichere(out, w);
+    out += n > 1 ? n + 1 : 1;
     const int betrag = x < 0 ? -x : x;
-    std::memcpy(out, paare + 2 * betrag, 2);
-    return out + 2;
+    const char exponent[4] = {'e', x < 0 ? '-' : '+', paare[2 * betrag], paare[2 * betrag + 1]};
+    std::memcpy(out, exponent, 4);
+    return out + 4;
 }

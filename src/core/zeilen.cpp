@@ -71,15 +71,20 @@ int Zeilenleser::lies(int fd, Zeilenempfaenger &empfaenger)
         while (const auto *nl =
                    static_cast<const char *>(std::memchr(p + suche, '\n', ende - suche))) {
             const auto pos = static_cast<std::size_t>(nl - p);
-            if (!liefere(p + start, pos - start))
+            if (!liefere(p + start, pos - start)) {
+                empfaenger.gelesen();
                 return 0;
+            }
             start = suche = pos + 1;
         }
+        empfaenger.gelesen();
         belegt = ende - start;
         if (start > 0 && belegt > 0)
             std::memmove(p, p + start, belegt);
     }
-    if (zuLang || belegt > 0)
+    if (zuLang || belegt > 0) {
         liefere(puffer_.data(), belegt);
+        empfaenger.gelesen();
+    }
     return 0;
 }

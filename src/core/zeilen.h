@@ -14,10 +14,12 @@ class Zeilenempfaenger
   public:
     virtual ~Zeilenempfaenger() = default;
     // One line, without its line end (LF or CR LF), and its number from 1.
-    // Returns false to stop reading.
+    // The line stays valid until gelesen(). Returns false to stop reading.
     virtual bool zeile(std::string_view zeile, std::size_t nr) = 0;
     // A line longer than Zeilenleser::laengste bytes, which is not kept.
     virtual void zuLang(std::size_t nr) = 0;
+    // Every line of one read has been handed over; they stay valid until now.
+    virtual void gelesen() {}
     // The next read would wait for the input: whatever is ready should be
     // shown now.
     virtual void warten() = 0;
@@ -35,7 +37,7 @@ class Zeilenleser
     int lies(int fd, Zeilenempfaenger &empfaenger);
 
   private:
-    std::vector<char> puffer_ = std::vector<char>(std::size_t(1) << 16);
+    std::vector<char> puffer_ = std::vector<char>(std::size_t(1) << 18);
 };
 
 #endif
