@@ -63,6 +63,8 @@ class TestCalc : public QObject
     void rowsAsLinesArrive();
     void files();
     void linesAcrossReads();
+    void orderOfRowsAndMessages_data();
+    void orderOfRowsAndMessages();
     void referenceTable();
     void fullDisk();
     void readerLeavesEarly();
@@ -481,6 +483,66 @@ void TestCalc::linesAcrossReads()
                         ":10001: line longer than 1048576 bytes\n");
     QCOMPARE(r.out, ("20;0;1013;50;" + at20).repeated(10000) + "-5;300;1015;60;" + atMinus5);
     QCOMPARE(r.status, 1);
+}
+
+void TestCalc::orderOfRowsAndMessages_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("good");
+    QTest::addColumn<QByteArray>("bad");
+    QTest::addColumn<QByteArray>("row");    // of a good line
+    QTest::addColumn<QByteArray>("badRow"); // of a bad line, if it keeps one
+    QTest::addColumn<QByteArray>("why");
+
+    QTest::newRow("four numbers") << QStringList{"--no-header"} << QByteArray("20 0 1013 50")
+                                  << QByteArray("20 x 1013 50") << "20;0;1013;50;" + at20
+                                  << QByteArray()
+                                  << QByteArray("field 2 (altitude): \"x\" is not a number; "
+                                                "expected one such as 20, -5.5 or 1.5e3");
+    QTest::newRow("fields") << QStringList{"--no-header", "-f", "1,=0,2,3"}
+                            << QByteArray("20;1013;50") << QByteArray("20;;50")
+                            << "20;1013;50;" + at20 << "20;;50;" + QByteArray(15, ';') + '\n'
+                            << QByteArray("field 2 (pressure): empty; expected a number");
+}
+
+// Many lines at once are worked on in parts, perhaps side by side: every row
+// and every message still comes in the order of the lines.
+void TestCalc::orderOfRowsAndMessages()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, good);
+    QFETCH(QByteArray, bad);
+    QFETCH(QByteArray, row);
+    QFETCH(QByteArray, badRow);
+    QFETCH(QByteArray, why);
+
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    QByteArray expected;
+    for (int n = 1; n <= 30000; ++n) {
+        // Bad lines at uneven gaps, some close together.
+        const bool isBad = n % 997 == 3 || n % 1499 == 0 || n % 1499 == 1;
+        file.write((isBad ? bad : good) + '\n');
+        // A bad line's message comes before the row it keeps.
+        expected += isBad ? "brumo-calc: " + file.fileName().toUtf8() + ':' +
+                                QByteArray::number(n) + ": " + why + '\n' + badRow
+                          : row;
+    }
+    file.close();
+
+    QProcess calc;
+    calc.setProcessChannelMode(QProcess::MergedChannels);
+    calc.start(QStringLiteral(BRUMO_CALC), args << file.fileName());
+    QVERIFY(calc.waitForFinished(60000));
+    const QByteArray got = calc.readAll();
+    QCOMPARE(calc.exitCode(), 1);
+    if (got != expected) {
+        qsizetype i = 0;
+        while (i < got.size() && i < expected.size() && got[i] == expected[i])
+            ++i;
+        QFAIL(qPrintable("first difference at byte " + QString::number(i) + ": got\n" +
+                         got.mid(i - 200, 400) + "\nexpected\n" + expected.mid(i - 200, 400)));
+    }
 }
 
 void TestCalc::referenceTable()
