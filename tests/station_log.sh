@@ -19,7 +19,7 @@ check() { # NAME LOG DELIMITER [--decimal-comma] -- BRUMO-CALC ARGS...
     local extra=()
     while [ "$1" != -- ]; do extra+=("$1"); shift; done
     shift
-    "$python" "$tests/station.py" "$tests/data/$log" "$delimiter" 3 120 11 4 "${extra[@]}" \
+    "$python" -B "$tests/station.py" "$tests/data/$log" "$delimiter" 3 120 11 4 "${extra[@]}" \
         >"$work/expected"
     local rc=0
     "$calc" "$@" "$tests/data/$log" >"$work/got" 2>"$work/err" || rc=$?
