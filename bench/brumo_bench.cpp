@@ -5,6 +5,7 @@
 // click, and start-up to a shown window. Prints a table; asserts nothing.
 #include "Brumo.h"
 #include "engine.h"
+#include "zahltext.h"
 
 #include <QApplication>
 #include <QLineEdit>

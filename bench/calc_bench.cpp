@@ -9,7 +9,9 @@
 //
 // Usage: calc_bench PATH-TO-BRUMO-CALC
 #include "engine.h"
-#include "punkt.h"
+#include "numbers.h"
+#include "werte.h"
+#include "zahltext.h"
 
 #include <algorithm>
 #include <chrono>
@@ -103,7 +105,7 @@ double floorSeconds(const std::string &input)
             const char *q = p;
             while (*q != ' ' && *q != '\n')
                 ++q;
-            leseZahl(std::string_view(p, std::size_t(q - p)), x, why);
+            readNumber(std::string_view(p, std::size_t(q - p)), x, why);
             p = q + 1; // past the blank or the line end
         }
         const Werte w = berechne(e, v[0], v[1], v[2], v[3]);

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "Brumo.h"
+#include "beispiel.h"
 #include "engine.h"
+#include "ganzezahl.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -323,58 +325,21 @@ void TestBrumo::translation()
 void TestBrumo::parse_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<float>("copy");
 
-    QTest::newRow("plain") << "20" << 20 << 20.0f;
-    QTest::newRow("fraction cut off") << "20.5" << 20 << 20.0f;
-    QTest::newRow("minus") << "-5" << -5 << -5.0f;
-    QTest::newRow("plus") << "+3" << 3 << 3.0f;
-    QTest::newRow("leading blank") << " 7" << 7 << 7.0f;
-    QTest::newRow("leading tab") << "\t7" << 7 << 7.0f;
-    QTest::newRow("leading line feed") << "\n7" << 7 << 7.0f;
-    QTest::newRow("leading vertical tab") << "\v7" << 7 << 7.0f;
-    QTest::newRow("leading form feed") << "\f7" << 7 << 7.0f;
-    QTest::newRow("leading carriage return") << "\r7" << 7 << 7.0f;
-    QTest::newRow("pasted line end in front") << "\r\n-20" << -20 << -20.0f;
-    QTest::newRow("other control character stops") << "\x01"
-                                                      "7"
-                                                   << 0 << 0.0f;
-    QTest::newRow("trailing blank") << "7 " << 7 << 7.0f;
-    QTest::newRow("letters after digits") << "12abc" << 12 << 12.0f;
-    QTest::newRow("letters only") << "abc" << 0 << 0.0f;
-    QTest::newRow("emptied") << "" << 0 << 0.0f;
-    QTest::newRow("lone minus") << "-" << 0 << 0.0f;
-    QTest::newRow("two signs") << "--4" << 0 << 0.0f;
-    QTest::newRow("blank after sign") << "- 4" << 0 << 0.0f;
-    QTest::newRow("exponent not read") << "1e3" << 1 << 1.0f;
-    QTest::newRow("hex prefix stops at 0") << "0x1A" << 0 << 0.0f;
-    QTest::newRow("leading zero is decimal") << "010" << 10 << 10.0f;
-    QTest::newRow("non-Latin-1 character") << QString::fromUtf8("4\u20ac") << 4 << 4.0f;
-    QTest::newRow("int max, float rounds up") << "2147483647" << 2147483647 << 2147483648.0f;
-    QTest::newRow("one past int max wraps")
-        << "2147483648" << int(-2147483647 - 1) << -2147483648.0f;
-    QTest::newRow("3e9 wraps") << "3000000000" << -1294967296 << -1294967296.0f;
-    QTest::newRow("2^32 wraps to 0") << "4294967296" << 0 << 0.0f;
-    QTest::newRow("64-bit max") << "9223372036854775807" << -1 << -1.0f;
-    QTest::newRow("64-bit max - 1") << "9223372036854775806" << -2 << -2.0f;
-    QTest::newRow("64-bit max - 2") << "9223372036854775805" << -3 << -3.0f;
-    QTest::newRow("64-bit max + 1 clamps") << "9223372036854775808" << -1 << -1.0f;
-    QTest::newRow("64-bit min") << "-9223372036854775808" << 0 << 0.0f;
-    QTest::newRow("64-bit min + 1") << "-9223372036854775807" << 1 << 1.0f;
-    QTest::newRow("64-bit min + 2") << "-9223372036854775806" << 2 << 2.0f;
-    QTest::newRow("64-bit min - 1 clamps") << "-9223372036854775809" << 0 << 0.0f;
-    QTest::newRow("beyond 64 bits clamps to max") << "99999999999999999999" << -1 << -1.0f;
-    QTest::newRow("beyond 64 bits clamps to min") << "-99999999999999999999" << 0 << 0.0f;
-    QTest::newRow("beyond 64 bits, digits go on") << "184467440737095516171" << -1 << -1.0f;
-    QTest::newRow("float nearest even") << "16777217" << 16777217 << 16777216.0f;
+    // The whole table is tst_ganzezahl's; here only that each field reads
+    // through it, into its own members.
+    QTest::newRow("plain") << "20";
+    QTest::newRow("pasted line end in front") << "\r\n-20";
+    QTest::newRow("letters after digits") << "12abc";
+    QTest::newRow("one past int max wraps") << "2147483648";
+    QTest::newRow("float nearest even") << "16777217";
+    QTest::newRow("emptied") << "";
 }
 
 void TestBrumo::parse()
 {
     QFETCH(QString, text);
-    QFETCH(int, value);
-    QFETCH(float, copy);
+    const int value = ganzeZahl(text.toLatin1().constData());
 
     // Each field through its own slot, so that a crossed wire shows.
     for (int field = 0; field < 4; ++field) {
@@ -383,12 +348,11 @@ void TestBrumo::parse()
         edit->setText("999");
         edit->setText(text);
         QCOMPARE(ints(w)[field], value);
-        QCOMPARE(floats(w)[field], copy);
+        QCOMPARE(floats(w)[field], static_cast<float>(value));
         QList<int> expectedFlags{0, 0, 0, 0};
         expectedFlags[field] = 1;
         QCOMPARE(flags(w), expectedFlags);
     }
-    QCOMPARE(ganzeZahl(text.toLatin1().constData()), value);
 }
 
 void TestBrumo::startButton_data()
@@ -452,20 +416,21 @@ void TestBrumo::calculation_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QString>("deficit");
 
+    // The worked example's export values, in the window's order.
+    const QList<QByteArray> v = beispiel::werte.split(';');
+    QStringList example;
+    for (int i : {0, 1, 2, 3, 5, 6, 9, 10, 11, 12, 13, 14, 7, 8})
+        example << QString::fromLatin1(v[i]);
+    const QString exampleDeficit = QString::fromLatin1(v[4]);
+
     QTest::newRow("20 C, sea level, 1013 hPa, 50 %")
-        << QStringList{"20", "0", "1013", "50"}
-        << QStringList{"1013",    "1.20599", "293.15",  "19.8412", "9.92061", "11.7115", "6.09143",
-                       "7.34622", "8.66",    "12.1829", "14.6924", "34.8809", "6.86214", "9.28896"}
-        << "9.92061";
+        << beispiel::eingabe << example << exampleDeficit;
     QTest::newRow("all zero") << QStringList{"0", "0", "0", "0"}
                               << QStringList{"0",   "0", "273.15", "6.1078", "0", "0",   "nan",
                                              "nan", "0", "nan",    "nan",    "0", "nan", "nan"}
                               << "6.1078";
     QTest::newRow("text that is not a plain number")
-        << QStringList{"20.9", " +0", "1013 hPa", "50%"}
-        << QStringList{"1013",    "1.20599", "293.15",  "19.8412", "9.92061", "11.7115", "6.09143",
-                       "7.34622", "8.66",    "12.1829", "14.6924", "34.8809", "6.86214", "9.28896"}
-        << "9.92061";
+        << QStringList{"20.9", " +0", "1013 hPa", "50%"} << example << exampleDeficit;
 }
 
 void TestBrumo::commandLineAgrees()
@@ -478,7 +443,7 @@ void TestBrumo::commandLineAgrees()
         {"-2147483648", "-1013", "0", "1", "950", "1013", "100000", "2147483647"},
         {"-2147483648", "-20", "0", "1", "37", "50", "99", "100", "150", "2147483647"},
     };
-    const QStringList base = {"20", "0", "1013", "50"};
+    const QStringList base = beispiel::eingabe;
     QList<QStringList> points;
     for (int axis = 0; axis < 4; ++axis)
         for (const QString &value : axes[axis]) {
@@ -589,7 +554,7 @@ void TestBrumo::inputChangeKeepsResults()
     InTemporaryDir dir;
     QVERIFY(dir.isValid());
     Brumo w;
-    calculate(w, {"20", "0", "1013", "50"});
+    calculate(w, beispiel::eingabe);
     QTest::keyClicks(w.lineEditEingabeTemperatur, "5");
     QCOMPARE(w.lineEditDisplayTempKelvin->text(), QStringLiteral("293.15"));
     QTest::mouseClick(w.pushButtonStarteBerechnung, Qt::LeftButton);
@@ -605,7 +570,7 @@ void TestBrumo::enterInField_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("calculates");
 
-    const QStringList all{"20", "0", "1013", "50"};
+    const QStringList all = beispiel::eingabe;
     QTest::newRow("Return, only the temperature typed")
         << QStringList{"20", "", "", ""} << 0 << int(Qt::Key_Return) << false;
     QTest::newRow("keypad Enter in humidity, altitude never typed")

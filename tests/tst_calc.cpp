@@ -1,24 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Brumo-Team
 // SPDX-License-Identifier: MIT
 
+#include "beispiel.h"
+
 #include <QtTest>
 
 namespace {
 
-const QByteArray header =
-    "Temperatur;Hoehe ueber Meeresspiegel;Luftdruck;Luftfeuchtigkeit;"
-    "oertlicher Luftdruck;Luftdichte;Temperatur in Kelvin;Saettigungsdruck;"
-    "Saettigungsdefizit;Dampfdruck;Dampfdruck nach alternativer Methode ;"
-    "Taupunkt;Taupunkt nach alternativer Methode;spezifische Feuchte;"
-    "spezifische Feuchte;spezifische Feuchte nach alternativer Methode;"
-    "Saettigungs-Feuchte;Saettigungs-Feuchte;Aequivalent-Temperatur;\n"
-    "Grad Celsius;Meter;hPa;%;hPa;kg/m\xC2\xB3;K;hPa;hPa;hPa;mbar;Grad Celsius;Grad Celsius;"
-    "Gramm Wasser/ kg Luft;Gramm Wasser/ Kubikmeter Luft;Gramm Wasser/ Kubikmeter Luft;"
-    "Gramm Wasser/ kg Luft;Gramm Wasser/ Kubikmeter Luft;Grad Celsius;\n";
+const QByteArray header = "Temperatur;Hoehe ueber Meeresspiegel;Luftdruck;Luftfeuchtigkeit;" +
+                          beispiel::spalten + "\n" + "Grad Celsius;Meter;hPa;%;" +
+                          beispiel::einheiten + "\n";
 
 // The values of the two worked points, after their four input columns.
-const QByteArray at20 = "1013;1.20599;293.15;19.8412;9.92061;9.92061;11.7115;6.86214;9.28896;"
-                        "6.09143;7.34622;8.66;12.1829;14.6924;34.8809;\n";
+const QByteArray at20 = beispiel::werte + "\n";
 const QByteArray atMinus5 = "979.912;1.27537;268.15;4.42627;1.77051;2.65576;2.52072;-10.841;"
                             "-11.5134;1.68575;2.14994;2.04;2.80958;3.58324;-1.01636;\n";
 

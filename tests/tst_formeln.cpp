@@ -113,8 +113,10 @@ void TestFormeln::chain()
     QFETCH(float, relF);
     QFETCH(QString, expected);
 
-    // Chained as a calculation run chains them.
-    OffeneEngine e;
+    // Chained as a calculation run chains them, on zero-filled storage as
+    // the program's static engine has, so that an untouched field reads 0.
+    alignas(OffeneEngine) unsigned char storage[sizeof(OffeneEngine)] = {};
+    OffeneEngine &e = *new (storage) OffeneEngine;
     QHash<QString, float> returned;
     const float pO = returned["_pOrt"] = e.pOrt(h, p);
     const float LD = returned["_LD"] = e.LDichte(pO, t);

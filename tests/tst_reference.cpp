@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "engine.h"
+#include "werte.h"
+#include "zahltext.h"
 
 #include <QtTest>
 
@@ -41,11 +43,12 @@ void TestReference::everyPointEveryDigit()
             input[i] = std::strtof(cells.at(i).constData(), nullptr);
         engine e;
         const Werte w = berechne(e, input[0], input[1], input[2], input[3]);
-        const std::array<float, 15> got = w.liste();
         ++points;
         const int before = wrong;
         for (int k = 0; k < 15; ++k) {
-            const QByteArray text = QByteArray::fromStdString(zahlText(got[k]));
+            QCOMPARE(names.at(4 + k), QByteArray(exportReihenfolge[k].name));
+            const QByteArray text =
+                QByteArray::fromStdString(zahlText(w.*exportReihenfolge[k].wert));
             if (text == cells.at(4 + k))
                 continue;
             if (++wrong <= 12)

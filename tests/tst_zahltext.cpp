@@ -3,6 +3,8 @@
 
 #include "engine.h"
 #include "komma.h"
+#include "testing.h"
+#include "zahltext.h"
 
 #include <QtTest>
 
@@ -24,79 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// Runs fn with standard output going to a file, and returns what it printed.
-template <typename Fn> QByteArray captureStdout(Fn fn)
-{
-    QTemporaryFile sink;
-    if (!sink.open())
-        return "(no capture file)";
-    fflush(stdout);
-    const int saved = dup(STDOUT_FILENO);
-    dup2(sink.handle(), STDOUT_FILENO);
-    fn();
-    fflush(stdout);
-    dup2(saved, STDOUT_FILENO);
-    close(saved);
-    return readAll(sink.fileName());
-}
-
-const QByteArray header = "oertlicher Luftdruck;Luftdichte;Temperatur in Kelvin;Saettigungsdruck;"
-                          "Saettigungsdefizit;Dampfdruck;Dampfdruck nach alternativer Methode ;"
-                          "Taupunkt;Taupunkt nach alternativer Methode;spezifische Feuchte;"
-                          "spezifische Feuchte;spezifische Feuchte nach alternativer Methode;"
-                          "Saettigungs-Feuchte;Saettigungs-Feuchte;Aequivalent-Temperatur;";
-const QByteArray units = "hPa;kg/m\xC2\xB3;K;hPa;hPa;hPa;mbar;Grad Celsius;Grad Celsius;"
-                         "Gramm Wasser/ kg Luft;Gramm Wasser/ Kubikmeter Luft;"
-                         "Gramm Wasser/ Kubikmeter Luft;Gramm Wasser/ kg Luft;"
-                         "Gramm Wasser/ Kubikmeter Luft;Grad Celsius;";
-
-void exportCounting(engine &e, float first = 1)
-{
-    e.fileexport(first, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-}
-
-// Runs fn in a child whose files may not grow past limit bytes, as on a full
-// disk, and returns what it printed. The child fails if fn returns false.
-template <typename Fn> QByteArray withFileSizeLimit(rlim_t limit, Fn fn)
-{
-    QTemporaryFile out;
-    if (!out.open())
-        return "(no capture file)";
-    fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit size{limit, limit};
-        setrlimit(RLIMIT_FSIZE, &size);
-        dup2(out.handle(), STDOUT_FILENO);
-        const bool ok = fn();
-        fflush(stdout);
-        _exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child)
-        return "(no child)";
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "(child failed)";
-    return readAll(out.fileName());
-}
-
-} // namespace
+using namespace testing;
 
 class TestZahltext : public QObject
 {
@@ -116,36 +46,20 @@ class TestZahltext : public QObject
     void existingTempIsLeftAlone();
     void unwritableDirectory();
     void pointWhateverTheLocale();
-
-    void exportLines();
-    void exportReplacesContent();
-    void exportCells_data();
-    void exportCells();
-    void exportCannotCreate_data();
-    void exportCannotCreate();
-    void exportWriteFails();
-    void exportWaitsForLock();
-    void exportFileMode();
     void scratchWriteFails();
 
   private:
-    QTemporaryDir *dir = nullptr;
-    QString previous;
+    testing::InTemporaryDirectory dir;
 };
 
 void TestZahltext::init()
 {
-    dir = new QTemporaryDir;
-    QVERIFY(dir->isValid());
-    previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir->path()));
+    QVERIFY(dir.enter());
 }
 
 void TestZahltext::cleanup()
 {
-    QDir::setCurrent(previous);
-    delete dir;
-    dir = nullptr;
+    dir.leave();
 }
 
 void TestZahltext::num2txt_data()
@@ -346,134 +260,6 @@ void TestZahltext::pointWhateverTheLocale()
     std::locale::global(before);
     QCOMPARE(QString::fromStdString(text), QStringLiteral("1234.5"));
     QCOMPARE(QByteArray(e.txt), QByteArray("0.25"));
-}
-
-void TestZahltext::exportLines()
-{
-    engine e;
-    exportCounting(e);
-    const QByteArray file = readAll("Brumo_export.csv");
-    QCOMPARE(file.count('\n'), 2);
-    const QList<QByteArray> lines = file.split('\n');
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0], header);
-    QCOMPARE(lines[0].size(), 331);
-    QCOMPARE(lines[1], units);
-    QCOMPARE(lines[1].size(), 203);
-    QVERIFY(lines[1].contains("kg/m\xC2\xB3;"));
-    QCOMPARE(lines[2], QByteArray("1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;"));
-    QVERIFY(!file.startsWith("\xEF\xBB\xBF"));
-}
-
-void TestZahltext::exportReplacesContent()
-{
-    engine e;
-    exportCounting(e, -1.17549435e-38f);
-    exportCounting(e, 99);
-    const QByteArray file = readAll("Brumo_export.csv");
-    QCOMPARE(file, header + '\n' + units + '\n' + "99;2;3;4;5;6;7;8;9;10;11;12;13;14;15;");
-}
-
-void TestZahltext::exportCells_data()
-{
-    QTest::addColumn<float>("value");
-    QTest::addColumn<QByteArray>("cell");
-    const float inf = std::numeric_limits<float>::infinity();
-    QTest::newRow("seven digits") << 1234567.0f << QByteArray("1.23457e+06");
-    QTest::newRow("tiny") << 0.00001f << QByteArray("1e-05");
-    QTest::newRow("inf") << inf << QByteArray("inf");
-    QTest::newRow("-inf") << -inf << QByteArray("-inf");
-    QTest::newRow("nan") << std::numeric_limits<float>::quiet_NaN() << QByteArray("nan");
-    QTest::newRow("-nan") << -std::numeric_limits<float>::quiet_NaN() << QByteArray("-nan");
-}
-
-void TestZahltext::exportCells()
-{
-    QFETCH(float, value);
-    QFETCH(QByteArray, cell);
-    engine e;
-    e.fileexport(1, 2, 3, 4, 5, 6, 7, value, 9, 10, 11, 12, 13, 14, 15);
-    const QByteArray values = readAll("Brumo_export.csv").split('\n').value(2);
-    QCOMPARE(values, "1;2;3;4;5;6;7;" + cell + ";9;10;11;12;13;14;15;");
-}
-
-void TestZahltext::exportCannotCreate_data()
-{
-    QTest::addColumn<QString>("where");
-    QTest::addColumn<bool>("nameIsDirectory");
-    QTest::newRow("directory nobody can write") << "/proc" << false;
-    QTest::newRow("the name is a directory") << "" << true;
-}
-
-void TestZahltext::exportCannotCreate()
-{
-    QFETCH(QString, where);
-    QFETCH(bool, nameIsDirectory);
-    if (!where.isEmpty())
-        QVERIFY(QDir::setCurrent(where));
-    if (nameIsDirectory)
-        QVERIFY(QDir().mkdir("Brumo_export.csv"));
-
-    engine e;
-    const QByteArray printed = captureStdout([&] { exportCounting(e); });
-    QCOMPARE(printed, QByteArray("\n\nKann Exportdatei nicht anlegen"));
-    if (nameIsDirectory)
-        QVERIFY(QFileInfo("Brumo_export.csv").isDir());
-    else
-        QVERIFY(!QFileInfo::exists("Brumo_export.csv"));
-}
-
-void TestZahltext::exportWriteFails()
-{
-    engine e;
-    const QByteArray printed = withFileSizeLimit(100, [&] {
-        exportCounting(e);
-        return true;
-    });
-    QCOMPARE(printed, QByteArray("\n\nKann Exportdatei nicht schreiben"));
-    QCOMPARE(QFileInfo("Brumo_export.csv").size(), 100);
-}
-
-void TestZahltext::exportWaitsForLock()
-{
-    writeFile("Brumo_export.csv", "held by another Brumo\n");
-    const int held = ::open("Brumo_export.csv", O_RDWR | O_CLOEXEC);
-    QVERIFY(held >= 0);
-    QCOMPARE(::flock(held, LOCK_EX), 0);
-
-    fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        engine e;
-        exportCounting(e);
-        _exit(0);
-    }
-    QVERIFY(child > 0);
-    // While the other holder writes, the file is neither emptied nor mixed.
-    QTest::qSleep(300);
-    int status = 0;
-    const pid_t early = waitpid(child, &status, WNOHANG);
-    const QByteArray during = readAll("Brumo_export.csv");
-    ::flock(held, LOCK_UN);
-    ::close(held);
-    QCOMPARE(waitpid(child, &status, 0), early == 0 ? child : -1);
-    QCOMPARE(early, 0);
-    QCOMPARE(during, QByteArray("held by another Brumo\n"));
-    QCOMPARE(readAll("Brumo_export.csv"),
-             header + '\n' + units + '\n' + "1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;");
-}
-
-void TestZahltext::exportFileMode()
-{
-    // Created like any file the user makes: what the umask leaves of 0666.
-    const mode_t previousMask = ::umask(002);
-    engine e;
-    exportCounting(e);
-    ::umask(previousMask);
-    struct stat info {
-    };
-    QCOMPARE(::stat("Brumo_export.csv", &info), 0);
-    QCOMPARE(info.st_mode & 07777, mode_t(0664));
 }
 
 void TestZahltext::scratchWriteFails()

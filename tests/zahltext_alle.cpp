@@ -7,7 +7,7 @@
 //
 // Usage: zahltext_alle [FIRST LAST] (bit patterns as hexadecimal, inclusive)
 
-#include "engine.h"
+#include "zahltext.h"
 
 #include <atomic>
 #include <bit>

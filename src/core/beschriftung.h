@@ -26,6 +26,8 @@ inline constexpr const char SaettFeuchte2[] = "Saettigungsfeuchte in g Wasser/ K
 inline constexpr const char AequivalentTemp[] = "Aequivalenttemperatur in Grad Celsius ";
 inline constexpr const char Taupunkt[] = "Taupunkt in Grad Celsius ";
 inline constexpr const char Taupunkt_alt[] = "alt. Formel in Grad Celsius ";
+// The window does not show the saturation deficit; brumo-calc lists it.
+inline constexpr const char Saettigungsdefizit[] = "Saettigungsdefizit in hPa";
 } // namespace beschriftung
 
 #endif

@@ -3,16 +3,15 @@
 
 #include "engine.h"
 
+#include "werte.h"
+#include "zahltext.h"
+
 #include <cerrno>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <limits>
-#include <locale>
-#include <sstream>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -125,27 +124,6 @@ float engine::TauPunkt2(float _t, float _relF)
     return _TP2;
 }
 
-Werte berechne(engine &e, float t, float h, float p, float relF)
-{
-    Werte w{};
-    w.pO = e.pOrt(h, p);
-    w.LD = e.LDichte(w.pO, t);
-    w.tK = e.tKelvin(t);
-    w.pS = e.pSatt(t, w.tK);
-    w.Sd = e.saettDef(w.pS, relF);
-    w.TP2 = e.TauPunkt2(t, relF);
-    w.pD = e.pDampf(w.pS, w.Sd);
-    w.TP = e.TauPunkt(w.pD);
-    w.spezF1 = e.spezFeuchte1(w.pD, w.pO);
-    w.spezF2 = e.spezFeuchte2(w.spezF1, w.LD);
-    w.saettF1 = e.saettFeuchte1(w.spezF1, relF);
-    w.saettF2 = e.saettFeuchte2(w.saettF1, w.LD);
-    w.aequT = e.aequTemp(t, w.pD);
-    w.dru = e._dru;
-    w.feu2 = e._feu2;
-    return w;
-}
-
 namespace {
 
 // Writes all of text to fd; false on any failure, a full disk included.
@@ -200,17 +178,6 @@ char engine::num2txt(float _num)
     return txt[0];
 }
 
-const char exportSpalten[] =
-    "oertlicher Luftdruck;Luftdichte;Temperatur in Kelvin;Saettigungsdruck;"
-    "Saettigungsdefizit;Dampfdruck;Dampfdruck nach alternativer Methode ;"
-    "Taupunkt;Taupunkt nach alternativer Methode;spezifische Feuchte;"
-    "spezifische Feuchte;spezifische Feuchte nach alternativer Methode;"
-    "Saettigungs-Feuchte;Saettigungs-Feuchte;Aequivalent-Temperatur;";
-const char exportEinheiten[] = "hPa;kg/m\xC2\xB3;K;hPa;hPa;hPa;mbar;Grad Celsius;Grad Celsius;"
-                               "Gramm Wasser/ kg Luft;Gramm Wasser/ Kubikmeter Luft;"
-                               "Gramm Wasser/ Kubikmeter Luft;Gramm Wasser/ kg Luft;"
-                               "Gramm Wasser/ Kubikmeter Luft;Grad Celsius;";
-
 void engine::fileexport(float _pO, float _LD, float _tK, float _pS, float _Sd, float _pD,
                         float _dru, float _TP, float _TP2, float _spezF1, float _spezF2,
                         float _feu2, float _saettF1, float _saettF2, float _aequT)
@@ -223,10 +190,11 @@ void engine::fileexport(float _pO, float _LD, float _tK, float _pS, float _Sd, f
         return;
     }
 
-    std::string exportfile = std::string(exportSpalten) + '\n' + exportEinheiten + '\n';
-    for (float value : {_pO, _LD, _tK, _pS, _Sd, _pD, _dru, _TP, _TP2, _spezF1, _spezF2, _feu2,
-                        _saettF1, _saettF2, _aequT})
-        exportfile += zahlText(value) + ';';
+    const Werte w{_pO,  _LD,     _tK,     _pS,   _Sd,      _pD,      _dru,  _TP,
+                  _TP2, _spezF1, _spezF2, _feu2, _saettF1, _saettF2, _aequT};
+    std::string exportfile = exportSpalten() + '\n' + exportEinheiten() + '\n';
+    for (const Exportspalte &s : exportReihenfolge)
+        exportfile += zahlText(w.*s.wert) + ';';
 
     // A file system without locks still gets its export.
     [[maybe_unused]] const int locked = ::flock(fd, LOCK_EX);
@@ -236,50 +204,4 @@ void engine::fileexport(float _pO, float _LD, float _tK, float _pS, float _Sd, f
     // A full disk or a size limit shows here; the run goes on regardless.
     if (!written)
         std::cout << "\n\nKann Exportdatei nicht schreiben" << std::flush;
-}
-
-std::string zahlText(float value)
-{
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << double(value);
-    return out.str();
-}
-
-int ganzeZahl(const char *text)
-{
-    const char *p = text;
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
-        ++p;
-    const bool negative = *p == '-';
-    if (*p == '+' || *p == '-')
-        ++p;
-
-    // Accumulate towards the sign so that the 64-bit minimum is reachable.
-    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
-    constexpr std::int64_t min = std::numeric_limits<std::int64_t>::min();
-    std::int64_t n = 0;
-    bool clamped = false;
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        if (clamped)
-            continue;
-        const int digit = *p - '0';
-        if (negative) {
-            if (n < (min + digit) / 10) {
-                n = min;
-                clamped = true;
-            } else {
-                n = n * 10 - digit;
-            }
-        } else {
-            if (n > (max - digit) / 10) {
-                n = max;
-                clamped = true;
-            } else {
-                n = n * 10 + digit;
-            }
-        }
-    }
-    // Conversion to a narrower signed type is modulo 2^32 since C++20.
-    return static_cast<int>(n);
 }

@@ -4,9 +4,6 @@
 #ifndef BRUMO_ENGINE_H
 #define BRUMO_ENGINE_H
 
-#include <array>
-#include <string>
-
 // The humidity formulas. Every operation computes from its arguments alone,
 // keeps its result in its own field and returns it. Which steps run in single
 // and which in double precision decides the digits the user sees, so the
@@ -57,42 +54,5 @@ class engine
     float _dru;
     char txt[1024];
 };
-
-// The fifteen results of one point, in the order the export file lists them.
-struct Werte {
-    float pO, LD, tK, pS, Sd, pD, dru, TP, TP2, spezF1, spezF2, feu2, saettF1, saettF2, aequT;
-
-    std::array<float, 15> liste() const
-    {
-        return {pO,  LD,     tK,     pS,   Sd,      pD,      dru,  TP,
-                TP2, spezF1, spezF2, feu2, saettF1, saettF2, aequT};
-    }
-};
-
-// The export file's first two lines, column names and units, each field
-// followed by a semicolon, without the line end.
-extern const char exportSpalten[];
-extern const char exportEinheiten[];
-
-// The formulas chained as a calculation runs them on e: each result feeds the
-// later steps, and the second method's vapour pressure and humidity are read
-// back from e.
-Werte berechne(engine &e, float t, float h, float p, float relF);
-
-// The text a number is shown and exported as: the value widened to double,
-// written by a stream with default settings (%g, six significant digits),
-// always with a decimal point whatever the user's locale.
-std::string zahlText(float value);
-
-// The same text made in memory, without a stream, for many values at once,
-// the same for every float: writes at most 12 characters to out, which must
-// have room for 16, and returns the end.
-char *zahlTextIn(char *out, float value);
-
-// The text of an input field as a whole number, read the way atoi() reads it:
-// leading white space, one sign, decimal digits up to the first other
-// character. A number beyond 64 bits is clamped, then only its low 32 bits
-// are kept, so large entries wrap around instead of being rejected.
-int ganzeZahl(const char *text);
 
 #endif

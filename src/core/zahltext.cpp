@@ -10,7 +10,10 @@
 // form; that is where round-half-to-even decides. The table and this argument
 // are checked against the C library on all 2^32 bit patterns by zahltext_alle.
 
-#include "engine.h"
+#include "zahltext.h"
+
+#include <locale>
+#include <sstream>
 
 #include <algorithm>
 #include <bit>
@@ -252,4 +255,12 @@ char *zahlTextIn(char *out, float value)
     const char exponent[4] = {'e', x < 0 ? '-' : '+', paare[2 * betrag], paare[2 * betrag + 1]};
     std::memcpy(out, exponent, 4);
     return out + 4;
+}
+
+std::string zahlText(float value)
+{
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << double(value);
+    return out.str();
 }

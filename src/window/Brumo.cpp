@@ -5,6 +5,8 @@
 #include "beschriftung.h"
 
 #include "engine.h"
+#include "ganzezahl.h"
+#include "werte.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 
 // The input-field parse against a model of its own: white space, one sign,
 // decimal digits, clamped to 64 bits, then the low 32 bits.
-#include "engine.h"
+#include "ganzezahl.h"
 
 #include <cerrno>
 #include <cstdint>

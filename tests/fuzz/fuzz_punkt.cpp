@@ -6,8 +6,10 @@
 // message that shows no raw control bytes. Fields split under any separator,
 // written back with semicolons and split again, are the same fields; a number
 // with a decimal comma is the number with a point.
-#include "felder.h"
-#include "punkt.h"
+#include "auswahl.h"
+#include "fields.h"
+#include "numbers.h"
+#include "text.h"
 
 #include <cmath>
 #include <cstdint>
@@ -31,35 +33,32 @@ bool same(float a, float b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-void felder(const std::string &line)
+void fields(const std::string &line)
 {
-    static Felder f, wieder;
-    for (const Trenner t : {Trenner::Leer, Trenner::Semikolon, Trenner::Komma, Trenner::Tab}) {
-        const std::vector<Feld> &teile = f.teile(line, t);
+    static FieldSplitter f, wieder;
+    for (const Separator t :
+         {Separator::Blanks, Separator::Semicolon, Separator::Comma, Separator::Tab}) {
+        const std::vector<Field> &teile = f.split(line, t);
         std::string zurueck(2 * line.size() + 2 * teile.size() + 2, '\0');
         char *o = zurueck.data();
         std::vector<std::string> texte;
-        for (const Feld &feld : teile) {
+        for (const Field &feld : teile) {
             if (!texte.empty())
                 *o++ = ';';
-            o = schreibeFeld(o, feld.text);
+            o = writeField(o, feld.text);
             texte.emplace_back(feld.text);
 
             std::string why;
             float wert;
-            std::string_view zahl = feld.text;
-            while (!zahl.empty() && (zahl.front() == ' ' || zahl.front() == '\t'))
-                zahl.remove_prefix(1);
-            while (!zahl.empty() && (zahl.back() == ' ' || zahl.back() == '\t'))
-                zahl.remove_suffix(1);
-            if (leseZahl(zahl, wert, why, kommaErlaubt(t, feld)) &&
+            const std::string_view zahl = trim(feld.text);
+            if (readNumber(zahl, wert, why, commaIsDecimal(t, feld)) &&
                 !same(wert, nearest(std::string(zahl))))
                 std::abort();
         }
         zurueck.resize(std::size_t(o - zurueck.data()));
         if (texte.empty())
             continue; // blanks only: no field to write back
-        const std::vector<Feld> &neu = wieder.teile(zurueck, Trenner::Semikolon);
+        const std::vector<Field> &neu = wieder.split(zurueck, Separator::Semicolon);
         if (neu.size() != texte.size())
             std::abort();
         for (std::size_t i = 0; i < texte.size(); ++i)
@@ -74,12 +73,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string line(reinterpret_cast<const char *>(data), size);
     if (line.find('\n') == std::string::npos)
-        felder(line);
+        fields(line);
+    // A plain line of four numbers, as brumo-calc reads one.
+    static FieldSplitter splitter;
+    static const Auswahl vier;
+    std::string_view plain = line;
+    const Separator t = plainLine(plain);
     Punkt p;
     std::string why;
-    if (lesePunkt(line, p, why)) {
+    if (vier.waehle(splitter.split(plain, t), t, p, why)) {
         for (int k = 0; k < 4; ++k) {
-            if (!istZahl(p.text[k], true) || !std::isfinite(p.wert[k]))
+            if (!isNumber(p.text[k], true) || !std::isfinite(p.wert[k]))
                 std::abort();
             if (!same(nearest(std::string(p.text[k])), p.wert[k]))
                 std::abort();

@@ -4,8 +4,8 @@
 // The number text of any float, made with a stream and made in memory,
 // against the C library's %g in the C locale, while the process runs under
 // locales that write a decimal comma.
-#include "engine.h"
 #include "komma.h"
+#include "zahltext.h"
 
 #include <clocale>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Brumo-Team
 // SPDX-License-Identifier: MIT
 
-#ifndef BRUMO_PUNKT_H
-#define BRUMO_PUNKT_H
+#ifndef BRUMO_AUSWAHL_H
+#define BRUMO_AUSWAHL_H
 
-#include "felder.h"
+#include "fields.h"
 
 #include <cstddef>
 #include <string>
@@ -18,19 +18,17 @@ struct Punkt {
     float wert[4];
 };
 
-// Whether text is written as a number: optional sign, digits, optionally a
-// decimal mark and digits, optionally an exponent. The decimal mark is the
-// point, or the comma too where komma is set. Says nothing about its range.
-bool istZahl(std::string_view text, bool komma = false);
+// What the four quantities are called in messages.
+extern const char *const groesse[4];
 
-// Reads one number, rounded to the nearest single-precision value. On failure
-// returns false and says in why what was found and what was expected.
-bool leseZahl(std::string_view text, float &wert, std::string &why, bool komma = false);
+// The start of a message about the field in column (from 1) that holds
+// quantity k: "field 3 (pressure): ".
+std::string feldMeldung(std::size_t column, int k);
 
-// A line of four numbers as the plain input has it: trimmed, without the one
-// separator that may close it (Brumo's own files end every field with a
-// semicolon), and the separator it uses, tabs counting as blanks.
-Trenner vierFelder(std::string_view &zeile);
+// A plain line of four numbers: trimmed, without the one separator that may
+// close it (Brumo's own files end every field with a semicolon). Returns the
+// separator it uses, tabs counting as blanks.
+Separator plainLine(std::string_view &line);
 
 // Which field of a line gives each of the four quantities: a column, counted
 // from 1, a column named in the header line, or a fixed value for every line.
@@ -47,14 +45,14 @@ class Auswahl
     bool mitNamen() const;
 
     // Finds the named columns in a header line.
-    bool loeseNamen(const std::vector<Feld> &kopf, std::string &why);
+    bool loeseNamen(const std::vector<Field> &kopf, std::string &why);
 
     // A first line is column names when none of its chosen fields is a number.
-    bool istKopf(const std::vector<Feld> &felder, Trenner trenner) const;
+    bool istKopf(const std::vector<Field> &fields, Separator separator) const;
 
     // Reads the four numbers from a line's fields. On failure returns false and
     // says in why which field is wrong and how.
-    bool waehle(const std::vector<Feld> &felder, Trenner trenner, Punkt &punkt,
+    bool waehle(const std::vector<Field> &fields, Separator separator, Punkt &punkt,
                 std::string &why) const;
 
     // The last column it reads, counted from 1.
@@ -76,12 +74,5 @@ class Auswahl
     Eintrag eintrag_[4];
     bool genauVier_ = true;
 };
-
-// Reads the four numbers of a plain line (no line end). On failure returns
-// false and says in why which field is wrong and how.
-bool lesePunkt(std::string_view zeile, Punkt &punkt, std::string &why);
-
-// What the four fields hold, for messages.
-extern const char *const groesse[4];
 
 #endif

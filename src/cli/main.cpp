@@ -3,9 +3,10 @@
 
 // brumo-calc: Brumo's values for many points at once, one line per point.
 
-#include "ausgabe.h"
-#include "punkt.h"
-#include "tabelle.h"
+#include "auswahl.h"
+#include "numbers.h"
+#include "output.h"
+#include "readloop.h"
 
 #include <cerrno>
 #include <cstring>
@@ -62,7 +63,7 @@ const char hilfe[] =
 
 int falscherAufruf(const std::string &text)
 {
-    meldung(text);
+    report(text);
     usage();
     return 2;
 }
@@ -77,57 +78,57 @@ bool istDatei(std::string_view name)
 
 int main(int argc, char **argv)
 {
-    static Ausgabe out;
-    Tabelle::Einstellungen ein;
+    Output out;
+    Settings settings;
     std::vector<std::string_view> operanden;
     bool optionen = true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         std::string_view liste;
-        bool felder = false;
+        bool fields = false;
         if (optionen && arg == "--") {
             optionen = false;
         } else if (optionen && arg == "--list") {
-            ein.alsListe = true;
+            settings.asList = true;
         } else if (optionen && arg == "--no-header") {
-            ein.mitKopf = false;
+            settings.withHeader = false;
         } else if (optionen && arg == "--decimal-comma") {
-            ein.dezimalKomma = true;
+            settings.decimalComma = true;
         } else if (optionen && (arg == "-f" || arg == "--fields")) {
             if (i + 1 == argc)
                 return falscherAufruf(arg == "-f" ? "option requires an argument -- 'f'"
                                                   : "option '--fields' requires an argument");
             liste = argv[++i];
-            felder = true;
+            fields = true;
         } else if (optionen && arg.starts_with("--fields=")) {
             liste = arg.substr(9);
-            felder = true;
-        } else if (optionen && arg.starts_with("-f") && !istZahl(arg, true)) {
+            fields = true;
+        } else if (optionen && arg.starts_with("-f") && !isNumber(arg, true)) {
             liste = arg.substr(2);
-            felder = true;
+            fields = true;
         } else if (optionen && arg == "--help") {
             out.text(hilfe);
-            out.leeren();
+            out.flush();
             return 0;
         } else if (optionen && arg == "--version") {
             out.text("brumo-calc (Brumo) " BRUMO_VERSION "\n"
                      "Copyright (c) 2026 Brumo-Team\n"
                      "License MIT: <https://opensource.org/licenses/MIT>\n");
-            out.leeren();
+            out.flush();
             return 0;
-        } else if (optionen && arg.size() > 1 && arg[0] == '-' && !istZahl(arg, true)) {
+        } else if (optionen && arg.size() > 1 && arg[0] == '-' && !isNumber(arg, true)) {
             return falscherAufruf(arg[1] == '-' ? "unrecognized option '" + std::string(arg) + "'"
                                                 : "invalid option -- '" +
                                                       std::string(arg.substr(1, 1)) + "'");
         } else {
             operanden.push_back(arg);
         }
-        if (felder) {
+        if (fields) {
             Auswahl auswahl;
             std::string why;
             if (!auswahl.setze(liste, why))
                 return falscherAufruf("--fields: " + why);
-            ein.felder = std::move(auswahl);
+            settings.columns = std::move(auswahl);
         }
     }
 
@@ -135,48 +136,48 @@ int main(int argc, char **argv)
     std::size_t zahlen = 0;
     bool datei = false;
     for (std::string_view o : operanden) {
-        zahlen += istZahl(o, true);
+        zahlen += isNumber(o, true);
         datei = datei || istDatei(o);
     }
-    const bool einPunkt = !ein.felder && operanden.size() == 4 && zahlen > 0 && !datei;
-    if (!ein.felder && !einPunkt && !operanden.empty() && zahlen == operanden.size())
+    const bool einPunkt = !settings.columns && operanden.size() == 4 && zahlen > 0 && !datei;
+    if (!settings.columns && !einPunkt && !operanden.empty() && zahlen == operanden.size())
         return falscherAufruf(
             "a point needs four numbers (temperature, altitude, pressure, humidity), got " +
             std::to_string(operanden.size()));
 
-    Tabelle tabelle(out, ein);
+    ReadLoop loop(out, settings);
     if (einPunkt) {
         Punkt p;
         std::string why;
         for (int k = 0; k < 4; ++k) {
             p.text[k] = operanden[k];
-            if (!leseZahl(p.text[k], p.wert[k], why, true)) {
-                meldung("field " + std::to_string(k + 1) + " (" + groesse[k] + "): " + why);
+            if (!readNumber(p.text[k], p.wert[k], why, true)) {
+                report(feldMeldung(std::size_t(k) + 1, k) + why);
                 return 1;
             }
         }
-        tabelle.kopf();
-        tabelle.punkt(p);
+        loop.plainHeader();
+        loop.point(p);
     } else {
-        tabelle.kopf();
+        loop.plainHeader();
         if (operanden.empty())
             operanden.push_back("-");
         for (std::string_view o : operanden) {
             if (o == "-") {
-                tabelle.lies(STDIN_FILENO, "standard input");
+                loop.read(STDIN_FILENO, "standard input");
             } else if (const int fd = ::open(std::string(o).c_str(), O_RDONLY | O_CLOEXEC);
                        fd >= 0) {
-                tabelle.lies(fd, std::string(o));
+                loop.read(fd, std::string(o));
                 ::close(fd);
             } else {
                 const int error = errno;
-                out.meldung(std::string(o) + ": " + std::strerror(error));
-                tabelle.fehler();
+                out.message(std::string(o) + ": " + std::strerror(error));
+                loop.fail();
             }
-            if (tabelle.status() == 2)
+            if (loop.status() == 2)
                 break;
         }
     }
-    out.leeren();
-    return tabelle.status();
+    out.flush();
+    return loop.status();
 }

@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
+#include "fields.h"
+
+#include "text.h"
+
+#include <cstring>
+
+Separator separatorOf(std::string_view line)
+{
+    bool tab = false, comma = false, onlyDecimalCommas = true, blanks = false;
+    bool inQuotes = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"')
+            inQuotes = !inQuotes;
+        if (inQuotes)
+            continue;
+        switch (c) {
+        case ';':
+            return Separator::Semicolon;
+        case '\t':
+            tab = true;
+            break;
+        case ' ':
+            blanks = true;
+            break;
+        case ',':
+            comma = true;
+            if (!(i > 0 && isDigit(line[i - 1]) && i + 1 < line.size() && isDigit(line[i + 1])))
+                onlyDecimalCommas = false;
+            break;
+        default:
+            break;
+        }
+    }
+    if (tab)
+        return Separator::Tab;
+    if (comma && !(onlyDecimalCommas && blanks))
+        return Separator::Comma;
+    return Separator::Blanks;
+}
+
+const std::vector<Field> &FieldSplitter::split(std::string_view line, Separator separator,
+                                               std::size_t most)
+{
+    fields_.clear();
+    // Unquoting never lengthens a field: with room for the whole line the
+    // buffer does not move, and the views into it stay valid.
+    unquoted_.clear();
+    unquoted_.reserve(line.size());
+
+    const char *p = line.data();
+    const char *const end = p + line.size();
+    const bool blanks = separator == Separator::Blanks;
+    const char sep = separator == Separator::Semicolon ? ';'
+                     : separator == Separator::Comma   ? ','
+                                                       : '\t';
+    auto isSeparator = [&](char c) { return blanks ? isBlank(c) : c == sep; };
+
+    if (blanks) {
+        while (p < end && isBlank(*p))
+            ++p;
+        if (p == end)
+            return fields_;
+    }
+    while (true) {
+        const char *q = p;
+        while (q < end && isBlank(*q))
+            ++q;
+        if (q < end && *q == '"') {
+            // The quoted text, then whatever stands before the next separator.
+            const std::size_t start = unquoted_.size();
+            ++q;
+            while (q < end) {
+                if (*q == '"') {
+                    if (q + 1 < end && q[1] == '"') {
+                        unquoted_ += '"';
+                        q += 2;
+                        continue;
+                    }
+                    ++q;
+                    break;
+                }
+                unquoted_ += *q++;
+            }
+            while (q < end && !isSeparator(*q))
+                unquoted_ += *q++;
+            fields_.push_back({std::string_view(unquoted_).substr(start), true});
+            p = q;
+        } else {
+            // Fields are short: a loop beats a call of memchr.
+            const char *e = blanks ? q : p;
+            if (blanks)
+                while (e < end && !isBlank(*e))
+                    ++e;
+            else
+                while (e < end && *e != sep)
+                    ++e;
+            fields_.push_back({std::string_view(p, std::size_t(e - p)), false});
+            p = e;
+        }
+        if (p == end || fields_.size() == most)
+            break;
+        ++p; // the separator
+        if (blanks) {
+            while (p < end && isBlank(*p))
+                ++p;
+            if (p == end)
+                break;
+        }
+    }
+    return fields_;
+}
+
+namespace {
+
+bool needsQuotes(std::string_view text)
+{
+    return text.find_first_of(";\"") != std::string_view::npos;
+}
+
+} // namespace
+
+char *writeField(char *out, std::string_view text)
+{
+    if (!needsQuotes(text))
+        return static_cast<char *>(std::memcpy(out, text.data(), text.size())) + text.size();
+    *out++ = '"';
+    for (const char c : text) {
+        if (c == '"')
+            *out++ = '"';
+        *out++ = c;
+    }
+    *out++ = '"';
+    return out;
+}

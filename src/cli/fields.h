@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
+#ifndef BRUMO_FIELDS_H
+#define BRUMO_FIELDS_H
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What separates the fields of a line. Blanks are runs of blanks and tabs, as
+// awk splits; the others separate one field from the next at every
+// occurrence, as cut splits, so that empty fields keep their place.
+enum class Separator { Blanks, Semicolon, Comma, Tab };
+
+// The separator a line uses, looking past quoted text: a semicolon wins, then
+// a tab, then a comma, unless the line has blanks and every comma stands
+// between two digits: decimal commas, as in "18,5 120 1008,2 71".
+Separator separatorOf(std::string_view line);
+
+struct Field {
+    std::string_view text; // without the quotes, "" turned into "
+    bool quoted = false;   // written in quotes, so it cannot hold a separator
+};
+
+// Splits lines into fields. A field whose first character other than a blank
+// is a quote runs to the matching quote, separators and all, with "" standing
+// for one quote (RFC 4180); a quote left open takes the rest of the line.
+class FieldSplitter
+{
+  public:
+    // At most `most` fields; the rest of the line is left unsplit. The fields
+    // stay valid until the next call.
+    const std::vector<Field> &split(std::string_view line, Separator separator,
+                                    std::size_t most = std::size_t(-1));
+
+  private:
+    std::vector<Field> fields_;
+    std::string unquoted_;
+};
+
+// Whether a number in a field may use a comma as its decimal mark: wherever
+// the comma cannot be the separator.
+inline bool commaIsDecimal(Separator separator, const Field &field)
+{
+    return separator != Separator::Comma || field.quoted;
+}
+
+// Writes a field for a semicolon-separated line: as it is, or in quotes with
+// quotes doubled when it holds a semicolon or a quote. Returns the end; out
+// needs room for 2 * text.size() + 2.
+char *writeField(char *out, std::string_view text);
+
+#endif

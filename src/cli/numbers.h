@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
+#ifndef BRUMO_NUMBERS_H
+#define BRUMO_NUMBERS_H
+
+#include <string>
+#include <string_view>
+
+// Whether text is written as a number: optional sign, digits, optionally a
+// decimal mark and digits, optionally an exponent. The decimal mark is the
+// point, or the comma too where comma is set. Says nothing about its range.
+bool isNumber(std::string_view text, bool comma = false);
+
+// Reads one number, rounded to the nearest single-precision value. On failure
+// returns false and says in why what was found and what was expected.
+bool readNumber(std::string_view text, float &value, std::string &why, bool comma = false);
+
+#endif

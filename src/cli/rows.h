@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
+#ifndef BRUMO_ROWS_H
+#define BRUMO_ROWS_H
+
+#include "auswahl.h"
+#include "engine.h"
+#include "fields.h"
+#include "output.h"
+#include "werte.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a RowWriter needs to know about the run and the input being read. It
+// is handed to every call and not changed while a call runs.
+struct RowContext {
+    const Auswahl *auswahl = nullptr;
+    // With --fields, the lines are passed through with their values, split
+    // by the separator of the input's first line; else each plain line of
+    // four numbers has its own.
+    bool passThrough = false;
+    Separator separator = Separator::Blanks;
+    bool asList = false;
+    bool decimalComma = false;
+    const std::string *inputName = nullptr;
+};
+
+// Splits a line as the context says. A plain line is trimmed first, in place.
+const std::vector<Field> &splitLine(FieldSplitter &splitter, const RowContext &c,
+                                    std::string_view &line, Separator &separator,
+                                    std::size_t most = std::size_t(-1));
+
+// What becomes of a data line: its row, its block of the list, or its message
+// and (with --fields) its row without values. Each writer has its own engine
+// and fields, so two can work at once, each into its own Output.
+class RowWriter
+{
+  public:
+    explicit RowWriter(Output &out) : out_(out) {}
+
+    void line(const RowContext &c, std::string_view line, std::size_t number);
+    // The row, or the block of the list, of one point.
+    void point(const RowContext &c, const Punkt &p);
+    void reject(const RowContext &c, std::size_t number, const std::string &why);
+
+    // Whether any line was rejected.
+    bool failed() const
+    {
+        return failed_;
+    }
+
+  private:
+    void passedRow(const RowContext &c, std::string_view line, const std::vector<Field> *fields,
+                   const Werte *w);
+    void list(const RowContext &c, const Punkt &p, const Werte &w);
+    void listLine(std::string_view caption, std::string_view value);
+
+    Output &out_;
+    FieldSplitter splitter_;
+    engine engine_;
+    std::size_t listed_ = 0;
+    bool failed_ = false;
+};
+
+// The lines of column names and units before four-column rows.
+void writePlainHeader(Output &out);
+
+// The same before --fields rows: the input's own column names (or, where
+// the input has none, made-up ones), then the values'.
+void writePassThroughHeader(Output &out, const Auswahl &auswahl, const std::vector<Field> &fields,
+                            bool names);
+
+#endif

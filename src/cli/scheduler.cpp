@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
+#include "scheduler.h"
+
+#include <system_error>
+
+Scheduler::~Scheduler()
+{
+    if (thread_.joinable()) {
+        stop_ = true;
+        start_.release();
+        thread_.join();
+    }
+}
+
+void Scheduler::work(const std::vector<PendingLine> &lines, const RowContext &c,
+                     RowWriter &mainWriter)
+{
+    const std::size_t n = lines.size();
+    std::size_t half = n;
+    if (n >= twoThreadsFrom && !noThread_ && !thread_.joinable()) {
+        try {
+            thread_ = std::thread(&Scheduler::helper, this);
+        } catch (const std::system_error &) {
+            noThread_ = true; // one thread does it all
+        }
+    }
+    if (n >= twoThreadsFrom && thread_.joinable()) {
+        half = n / 2;
+        from_ = lines.data() + half;
+        to_ = lines.data() + n;
+        context_ = c;
+        start_.release();
+    }
+    for (std::size_t i = 0; i < half; ++i)
+        mainWriter.line(c, lines[i].text, lines[i].number);
+    if (half < n) {
+        done_.acquire();
+        out_.takeOver(kept_);
+    }
+}
+
+void Scheduler::helper()
+{
+    while (true) {
+        start_.acquire();
+        if (stop_)
+            return;
+        for (const PendingLine *l = from_; l != to_; ++l)
+            sideWriter_.line(context_, l->text, l->number);
+        done_.release();
+    }
+}

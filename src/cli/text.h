@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
+#ifndef BRUMO_TEXT_H
+#define BRUMO_TEXT_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Character classes of the C locale, whatever the user's locale says.
+inline bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// What separates fields in runs: blanks and tabs.
+inline bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+inline std::string_view trim(std::string_view s)
+{
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Length of the UTF-8 sequence of a printable character at s[i], 0 if the
+// bytes there are not text (control characters, broken or overlong sequences).
+std::size_t textCharAt(std::string_view s, std::size_t i);
+
+// Whether s is printable UTF-8 throughout.
+bool isText(std::string_view s);
+
+// s as a message shows it: in quotes, at most 40 bytes, bytes that are not
+// text escaped.
+std::string quoted(std::string_view s);
+
+#endif
