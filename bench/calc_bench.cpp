@@ -110,8 +110,8 @@ double floorSeconds(const std::string &input)
         }
         const Werte w = berechne(e, v[0], v[1], v[2], v[3]);
         char *o = out.data();
-        for (const float value : w.liste())
-            o = zahlTextIn(o, value);
+        for (const Exportspalte &s : exportReihenfolge)
+            o = zahlTextIn(o, w.*s.wert);
         written += std::size_t(o - out.data());
     }
     sink = written;
