@@ -48,13 +48,14 @@ enum class Form {
     Punkte,    // four numbers a line, altitudes varied
     Punkte120, // four numbers a line, altitude 120
     Log,       // a German station log of 29 columns, altitude not in it
+    LogEn,     // the same log in English: commas, decimal points
 };
 
 // Station readings as a logger writes them: one decimal where it has one.
 std::string points(std::size_t n, Form form = Form::Punkte)
 {
     std::string text;
-    text.reserve(n * (form == Form::Log ? 160 : 24));
+    text.reserve(n * (form == Form::Log || form == Form::LogEn ? 160 : 24));
     std::uint64_t s = 0x2545f4914f6cdd1d;
     auto next = [&] {
         s ^= s << 13;
@@ -70,7 +71,14 @@ std::string points(std::size_t n, Form form = Form::Punkte)
         const int f = int(next() % 100) + 1;
         const char *sign = t < 0 ? "-" : "";
         int len;
-        if (form == Form::Log)
+        if (form == Form::LogEn)
+            len = std::snprintf(line, sizeof line,
+                                "12/%02d/26,%02d:%02d,%s%d.%d,%d,1.0,3.4,5.8,270,0.0,0.2,%d.%d,"
+                                "105.8,21.3,48,5.4,2.9,3.9,0.0,0,0.00,12.40,1.9,0,0.0,W,0.0,0.0,"
+                                "2.4,3.9\n",
+                                int(i / 144 % 31 + 1), int(i / 6 % 24), int(i % 6 * 10), sign,
+                                std::abs(t) / 10, std::abs(t) % 10, f, p / 10, p % 10);
+        else if (form == Form::Log)
             len = std::snprintf(line, sizeof line,
                                 "%02d.12.26;%02d:%02d;%s%d,%d;%d;1,0;3,4;5,8;270;0,0;0,2;%d,%d;"
                                 "105,8;21,3;48;5,4;2,9;3,9;0,0;0;0,00;12,40;1,9;0;0,0;W;0,0;0,0;"
@@ -85,7 +93,12 @@ std::string points(std::size_t n, Form form = Form::Punkte)
     return text;
 }
 
-const char *const logFelder[] = {"-f", "3,=120,11,4"};
+using Args = std::vector<const char *>;
+const Args plainArgs;
+const Args logArgs = {"-f", "3,=120,11,4"};
+// Marks of missing readings that none of the points holds: what declaring
+// them costs.
+const Args missingArgs = {"--missing=-999,-9999,---,None"};
 
 volatile std::size_t sink;
 
@@ -126,7 +139,7 @@ struct Run {
 
 // Starts brumo-calc with standard input from in and output to /dev/null;
 // the child does not keep alsoClose, the pipe's other end.
-pid_t spawn(const char *calc, int in, int alsoClose = -1, bool log = false)
+pid_t spawn(const char *calc, int in, int alsoClose, const Args &args)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -134,10 +147,12 @@ pid_t spawn(const char *calc, int in, int alsoClose = -1, bool log = false)
     if (alsoClose >= 0)
         posix_spawn_file_actions_addclose(&actions, alsoClose);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    char *argv[] = {const_cast<char *>(calc), log ? const_cast<char *>(logFelder[0]) : nullptr,
-                    const_cast<char *>(logFelder[1]), nullptr};
+    std::vector<char *> argv{const_cast<char *>(calc)};
+    for (const char *a : args)
+        argv.push_back(const_cast<char *>(a));
+    argv.push_back(nullptr);
     pid_t pid;
-    if (posix_spawn(&pid, calc, &actions, nullptr, argv, environ) != 0) {
+    if (posix_spawn(&pid, calc, &actions, nullptr, argv.data(), environ) != 0) {
         std::perror(calc);
         std::exit(1);
     }
@@ -147,7 +162,7 @@ pid_t spawn(const char *calc, int in, int alsoClose = -1, bool log = false)
 }
 
 // With einKern, brumo-calc runs on one core only: both its threads share it.
-Run runFile(const char *calc, const char *file, bool log = false, bool einKern = false)
+Run runFile(const char *calc, const char *file, const Args &args, bool einKern = false)
 {
     cpu_set_t alle, einer;
     sched_getaffinity(0, sizeof alle, &alle);
@@ -161,7 +176,7 @@ Run runFile(const char *calc, const char *file, bool log = false, bool einKern =
         sched_setaffinity(0, sizeof einer, &einer); // the child inherits it
     }
     const auto start = Clock::now();
-    const pid_t pid = spawn(calc, open(file, O_RDONLY | O_CLOEXEC), -1, log);
+    const pid_t pid = spawn(calc, open(file, O_RDONLY | O_CLOEXEC), -1, args);
     if (einKern)
         sched_setaffinity(0, sizeof alle, &alle);
     int status = 0;
@@ -196,7 +211,7 @@ Run runPipe(const char *calc, std::size_t n, bool log = false)
     if (pipe(fds) != 0)
         std::exit(1);
     const auto start = Clock::now();
-    const pid_t pid = spawn(calc, fds[0], fds[1], log);
+    const pid_t pid = spawn(calc, fds[0], fds[1], log ? logArgs : plainArgs);
     const std::string chunk = points(100000, log ? Form::Log : Form::Punkte);
     long total = 0;
     for (std::size_t done = 0; done < n;) {
@@ -237,10 +252,10 @@ std::string tempFile(const std::string &text)
     return name;
 }
 
-double timed(std::vector<double> &runs, const char *calc, const std::string &file, bool log,
+double timed(std::vector<double> &runs, const char *calc, const std::string &file, const Args &args,
              bool einKern = false)
 {
-    const Run r = runFile(calc, file.c_str(), log, einKern);
+    const Run r = runFile(calc, file.c_str(), args, einKern);
     // A log line without a reading is the only failure a log may have; these have none.
     if (r.status != 0) {
         std::fprintf(stderr, "brumo-calc failed (status %d)\n", r.status);
@@ -265,22 +280,26 @@ int main(int argc, char **argv)
     const std::string file = tempFile(input);
     const std::string plain120 = tempFile(points(n, Form::Punkte120));
     const std::string log = tempFile(points(n, Form::Log));
+    const std::string logEn = tempFile(points(n, Form::LogEn));
 
     // Alternate them so that all see the same machine.
-    std::vector<double> floors, runs, runs120, logs, oneCore, oneCoreLog;
+    std::vector<double> floors, runs, runs120, logs, logsEn, oneCore, oneCoreLog, missing;
     for (int round = 0; round < 7; ++round) {
         floors.push_back(floorSeconds(input));
-        timed(runs, calc, file, false);
-        timed(oneCore, calc, file, false, true);
-        timed(runs120, calc, plain120, false);
-        timed(logs, calc, log, true);
-        timed(oneCoreLog, calc, log, true, true);
+        timed(runs, calc, file, plainArgs);
+        timed(missing, calc, file, missingArgs);
+        timed(oneCore, calc, file, plainArgs, true);
+        timed(runs120, calc, plain120, plainArgs);
+        timed(logs, calc, log, logArgs);
+        timed(logsEn, calc, logEn, logArgs);
+        timed(oneCoreLog, calc, log, logArgs, true);
     }
-    for (const std::string &f : {file, plain120, log})
+    for (const std::string &f : {file, plain120, log, logEn})
         unlink(f.c_str());
     const double floor = median(floors), run = median(runs);
-    const double run120 = median(runs120), runLog = median(logs);
+    const double run120 = median(runs120), runLog = median(logs), runLogEn = median(logsEn);
     const double one = median(oneCore), oneLog = median(oneCoreLog);
+    const double runMissing = median(missing);
 
     const Run small = runPipe(calc, 1000);
     const Run large = runPipe(calc, 10000000);
@@ -298,10 +317,17 @@ int main(int argc, char **argv)
     std::printf(
         "| the same on one core (median of 7) | %.3f s, second core gains %.2fx | >= 1.3 |\n", one,
         one / run);
-    std::printf("| 1,000,000 rows of a 29-column log, -f 3,=120,11,4 (median of 7) | %.3f s | |\n",
+    std::printf("| the same with --missing=-999,-9999,---,None (median of 7) | %.3f s, %+.1f %% | "
+                "<= +5 %% |\n",
+                runMissing, (runMissing / run - 1) * 100);
+    std::printf("| 1,000,000 rows of a 29-column log, `;` and decimal commas, -f 3,=120,11,4 "
+                "(median of 7) | %.3f s | |\n",
                 runLog);
+    std::printf("| the same log with `,` and decimal points (median of 7) | %.3f s | |\n",
+                runLogEn);
     std::printf("| the same points as four-number lines (median of 7) | %.3f s | |\n", run120);
-    std::printf("| log / four-number lines | %.3f | <= 1.5 |\n", runLog / run120);
+    std::printf("| `;` log / four-number lines | %.3f | <= 1.5 |\n", runLog / run120);
+    std::printf("| `,` log / four-number lines | %.3f | <= 1.5 |\n", runLogEn / run120);
     std::printf("| the log on one core (median of 7) | %.3f s, second core gains %.2fx | |\n",
                 oneLog, oneLog / runLog);
     std::printf("| peak memory, 1,000 points | %.2f MiB | |\n", small.peakKiB / 1024.0);

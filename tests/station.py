@@ -37,9 +37,14 @@ def main():
             units[c - 1] = unit
     out.append("".join(field(n) + ";" for n in header) + EXPORT_HEADER)
     out.append("".join(u + ";" for u in units) + EXPORT_UNITS)
+    width = len(header)
     for line in lines[1:]:
         fields = next(csv.reader([line], delimiter=delimiter))
-        row = "".join(field(f) + ";" for f in fields)
+        # Every row as wide as the header: padded, or empty fields dropped.
+        while len(fields) > width and not fields[-1].strip():
+            fields.pop()
+        extra = fields[width:]
+        row = "".join(field(f) + ";" for f in fields[:width]) + ";" * (width - len(fields))
         try:
             words = [fields[c - 1].strip() if c else altitude for c in columns]
             if delimiter != ",":
@@ -50,7 +55,7 @@ def main():
             row += "".join(v + ";" for v in values)
         except (IndexError, ValueError):
             row += ";" * 15
-        out.append(row)
+        out.append(row + "".join(field(f) + ";" for f in extra))
     sys.stdout.buffer.write(("\n".join(out) + "\n").encode("utf-8"))
 
 

@@ -464,21 +464,32 @@ void TestBrumo::commandLineAgrees()
     calc.write(lines);
     calc.closeWriteChannel();
     QVERIFY(calc.waitForFinished());
-    QCOMPARE(calc.readAllStandardError(), QByteArray());
-    QCOMPARE(calc.exitCode(), 0);
+    // brumo-calc computes only where the formulas mean something; the window
+    // computes every whole number. Where both compute, they agree.
+    const QList<QByteArray> messages = calc.readAllStandardError().split('\n');
     const QList<QByteArray> rows = calc.readAllStandardOutput().split('\n');
-    QCOMPARE(rows.size(), points.size() + 1);
 
     InTemporaryDir dir;
     QVERIFY(dir.isValid());
     Brumo w;
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        calculate(w, points[i]);
+    qsizetype row = 0, outside = 0;
+    for (const QStringList &point : points) {
+        calculate(w, point);
         const QByteArray exported = readExport().split('\n').value(2);
-        const QByteArray values = rows[i].split(';').mid(4).join(';');
-        QVERIFY2(values == exported, qPrintable(points[i].join(' ') + "\n  window:     " +
-                                                exported + "\n  brumo-calc: " + values));
+        const double t = point[0].toDouble(), p = point[2].toDouble(), rh = point[3].toDouble();
+        const double stationPressure = exported.split(';').value(0).toDouble();
+        if (!(t > -273.15 && p > 0 && rh >= 0 && rh <= 100 && stationPressure > 0)) {
+            ++outside;
+            continue;
+        }
+        const QByteArray values = rows.value(row++).split(';').mid(4).join(';');
+        QVERIFY2(values == exported, qPrintable(point.join(' ') + "\n  window:     " + exported +
+                                                "\n  brumo-calc: " + values));
     }
+    QVERIFY(outside > 0);
+    QCOMPARE(rows.size(), row + 1);
+    QCOMPARE(messages.size(), outside + 1);
+    QCOMPARE(calc.exitCode(), 1);
 }
 
 void TestBrumo::calculation()

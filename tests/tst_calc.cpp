@@ -17,7 +17,7 @@ const QByteArray atMinus5 = "979.912;1.27537;268.15;4.42627;1.77051;2.65576;2.52
                             "-11.5134;1.68575;2.14994;2.04;2.80958;3.58324;-1.01636;\n";
 
 const QByteArray usage = "Usage: brumo-calc [--list] [--no-header] [--decimal-comma] [-f LIST] "
-                         "[T H P RH | FILE...]\n"
+                         "[--missing=LIST] [T H P RH | FILE...]\n"
                          "Try 'brumo-calc --help' for more information.\n";
 
 struct Result {
@@ -52,6 +52,8 @@ class TestCalc : public QObject
     void cases();
     void decimalComma_data();
     void decimalComma();
+    void missing_data();
+    void missing();
     void fieldsAgreeWithPoints();
     void wideLine();
     void rowsAsLinesArrive();
@@ -122,7 +124,9 @@ void TestCalc::cases_data()
                          "without a unit or other text") +
                msg("11", "field 2 (altitude): empty; expected a number") +
                msg("12", "field 1 (temperature): \"2\\x01\" holds bytes that are not text") +
-               msg("13", "field 1 (temperature): \"\\xff\" holds bytes that are not text") +
+               // Not UTF-8: from here on read as Windows-1252, where 0xff is a letter.
+               msg("13", "field 1 (temperature): \"\xC3\xBF\" is not a number; expected one "
+                         "such as 20, -5.5 or 1.5e3") +
                msg("14", "field 1 (temperature): \".5\" is not a number; write digits on both "
                          "sides of the decimal point")
         << 1;
@@ -233,6 +237,106 @@ void TestCalc::cases()
     QCOMPARE(r.status, status);
 }
 
+void TestCalc::missing_data()
+{
+    // --missing, the line (the humidity 50 stands in for whatever the field
+    // holds), and what becomes of it: a row (computed), no row and no word
+    // (declared missing), or a message holding the text given.
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("message"); // empty: computed or declared missing
+    QTest::addColumn<bool>("computed");
+
+    const QByteArray absoluteZero = "is below absolute zero (-273.15 degrees Celsius)";
+    QTest::newRow("-999 as written")
+        << "-999" << QByteArray("-999 0 1013 50") << QByteArray() << false;
+    QTest::newRow("-999 with a decimal")
+        << "-999" << QByteArray("-999.0 0 1013 50") << QByteArray() << false;
+    QTest::newRow("-999 with a decimal comma")
+        << "-999" << QByteArray("-999,0;0;1013;50") << QByteArray() << false;
+    QTest::newRow("-999 padded") << "-999" << QByteArray("20;0;  -999;50") << QByteArray() << false;
+    QTest::newRow("-99.9 matches -99,90")
+        << "-99.9" << QByteArray("-99,90;0;1013;50") << QByteArray() << false;
+    QTest::newRow("text mark, trimmed")
+        << "---,NA" << QByteArray("20;0;1013; NA ") << QByteArray() << false;
+    QTest::newRow("text marks match exactly")
+        << "NA" << QByteArray("20;0;1013;na") << QByteArray("\"na\" is not a number") << false;
+    QTest::newRow("a quoted text may hold a comma")
+        << "\"n,a\"" << QByteArray("20;0;1013;\"n,a\"") << QByteArray() << false;
+    QTest::newRow("empty fields declared")
+        << "\"\"" << QByteArray("20;0;;50") << QByteArray() << false;
+    QTest::newRow("a mark is no other value")
+        << "-999" << QByteArray("-99.9 0 1013 50") << QByteArray() << true;
+    QTest::newRow("undeclared -999 is named")
+        << QString() << QByteArray("-999 0 1013 50")
+        << "field 1 (temperature): \"-999\" " + absoluteZero +
+               "; if it marks a missing reading, say so: --missing=-999"
+        << false;
+    QTest::newRow("undeclared 9999 humidity")
+        << QString() << QByteArray("20 0 1013 9999")
+        << QByteArray("field 4 (humidity): \"9999\" is not a relative humidity; expected 0 to "
+                      "100 %; if it marks a missing reading, say so: --missing=9999")
+        << false;
+    QTest::newRow("undeclared -99.90 suggests -99.9")
+        << QString() << QByteArray("20 0 -99.90 50")
+        << QByteArray("field 3 (pressure): \"-99.90\" is not a pressure; expected hPa above 0; "
+                      "if it marks a missing reading, say so: --missing=-99.9")
+        << false;
+    // -273.15 itself reads as the nearest single, -273.149994: just above.
+    QTest::newRow("just below absolute zero")
+        << QString() << QByteArray("-273.16 0 1013 50") << "\"-273.16\" " + absoluteZero << false;
+    QTest::newRow("just above absolute zero")
+        << QString() << QByteArray("-273.15 0 1013 50") << QByteArray() << true;
+    QTest::newRow("humidity 0 and 100 are readings")
+        << QString() << QByteArray("20 0 1013 100") << QByteArray() << true;
+    QTest::newRow("humidity just above 100")
+        << QString() << QByteArray("20 0 1013 100.01")
+        << QByteArray("\"100.01\" is not a relative humidity") << false;
+    QTest::newRow("negative humidity") << QString() << QByteArray("20 0 1013 -1")
+                                       << QByteArray("\"-1\" is not a relative humidity") << false;
+    QTest::newRow("station pressure at 0")
+        << QString() << QByteArray("20 17000 1013 50")
+        << QByteArray("field 3 (pressure): \"1013\" hPa at 17000 m gives a station pressure of "
+                      "-83987 hPa; expected above 0")
+        << false;
+}
+
+// A declared mark takes the row without a word and without changing the
+// exit status; a value where the formulas mean nothing is named.
+void TestCalc::missing()
+{
+    QFETCH(QString, marks);
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, message);
+    QFETCH(bool, computed);
+
+    QStringList args{"--no-header"};
+    if (!marks.isNull())
+        args << "--missing=" + marks;
+    // A good line after it: reading goes on.
+    const Result r = run(args, line + "\n20 0 1013 50\n");
+    const QByteArray good = "20;0;1013;50;" + at20;
+    QCOMPARE(r.out.endsWith(good), true);
+    QCOMPARE(r.out.size() > good.size(), computed);
+    if (message.isEmpty()) {
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.status, 0);
+    } else {
+        QVERIFY2(r.err.startsWith("brumo-calc: standard input:1: ") && r.err.contains(message) &&
+                     r.err.count('\n') == 1,
+                 r.err.constData());
+        QCOMPARE(r.status, 1);
+    }
+
+    // Under --fields the line keeps its row, without values unless computed.
+    const Result f = run(QStringList(args) << "-f"
+                                           << "1,2,3,4",
+                         line + "\n");
+    QCOMPARE(f.err, r.err);
+    QCOMPARE(f.out.count('\n'), 1);
+    QCOMPARE(f.out.endsWith(";;;;;;;;;;;;;;;\n"), !computed);
+}
+
 void TestCalc::decimalComma_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -310,9 +414,72 @@ void addFieldRows()
                              << "brumo-calc: option requires an argument -- 'f'\n" + usage << 2;
     QTest::newRow("name not in the header")
         << QStringList{"-f", "T,=0,P,Feuchte"} << QByteArray("T;P;RH\n20;1013;50\n") << QByteArray()
-        << QByteArray("brumo-calc: standard input:1: --fields: entry 4 (humidity): no column "
-                      "named \"Feuchte\" in the header line\n")
+        << QByteArray("brumo-calc: standard input: --fields: entry 4 (humidity): no column "
+                      "named \"Feuchte\" in the header line; it has \"T\", \"P\", \"RH\"\n")
         << 2;
+    QTest::newRow("name not there: invisible characters shown")
+        << QStringList{"-f", "T,=0,P,RH"} << QByteArray("T\xC2\xA0;P;RH\x01\n20;1013;50\n")
+        << QByteArray()
+        << QByteArray("brumo-calc: standard input: --fields: entry 1 (temperature): no column "
+                      "named \"T\" in the header line; it has \"T\\u00a0\", \"P\", \"RH\\x01\"\n")
+        << 2;
+    QTest::newRow("name not there in 100 lines")
+        << QStringList{"-f", "T,=0,P,Feuchte"}
+        << "T;P;RH\n" + QByteArray("20;1013;50\n").repeated(200) << QByteArray()
+        << QByteArray("brumo-calc: standard input: --fields: entry 4 (humidity): no column "
+                      "named \"Feuchte\" in the header line; it has \"T\", \"P\", \"RH\" (looked "
+                      "for in the first 100 lines)\n")
+        << 2;
+    QTest::newRow("name of two columns")
+        << QStringList{"-f", "Temperature,=0,P,RH"}
+        << QByteArray("Temperature;RH;Temperature;P\n20;50;21;1013\n") << QByteArray()
+        << QByteArray("brumo-calc: standard input:1: --fields: entry 1 (temperature): columns 1 "
+                      "and 3 are both named \"Temperature\"; choose one by its number\n")
+        << 2;
+    QTest::newRow("fixed value with a decimal comma")
+        << QStringList{"-f", "1,=34,5,2,3"} << QByteArray() << QByteArray()
+        << "brumo-calc: --fields: entry 2 (altitude): \"=34,5\" is a decimal comma, which "
+           "separates entries here; write =34.5\n" +
+               usage
+        << 2;
+    QTest::newRow("fixed value with a decimal comma, quoted")
+        << QStringList{"-f", "1,\"=34,5\",2,3"} << QByteArray() << QByteArray()
+        << "brumo-calc: --fields: entry 2 (altitude): \"=34,5\" has a decimal comma; write "
+           "=34.5\n" +
+               usage
+        << 2;
+    QTest::newRow("fixed value outside the range")
+        << QStringList{"-f", "=-300,2,3,4"} << QByteArray() << QByteArray()
+        << "brumo-calc: --fields: entry 1 (temperature): \"-300\" is below absolute zero "
+           "(-273.15 degrees Celsius)\n" +
+               usage
+        << 2;
+    QTest::newRow("quote left open in the list")
+        << QStringList{"-f", "\"T,=0,P,RH"} << QByteArray() << QByteArray()
+        << "brumo-calc: --fields: a quote in the list is not closed\n" + usage << 2;
+    QTest::newRow("empty mark") << QStringList{"--missing=-999,"} << QByteArray() << QByteArray()
+                                << "brumo-calc: --missing: entry 2 is empty; to declare empty "
+                                   "fields missing, write \"\"\n" +
+                                       usage
+                                << 2;
+    QTest::newRow("zip archive: one message, nothing else")
+        << QStringList() << QByteArray("PK\x03\x04\x14\x00\x00\x00\x08\x00") << QByteArray()
+        << QByteArray("brumo-calc: standard input: a ZIP archive, not text (an Excel workbook is "
+                      "one too: save it as CSV); unpack the text file in it, for example: unzip -p "
+                      "FILE 'produkt*' | brumo-calc ...\n")
+        << 1;
+    QTest::newRow("NUL bytes without a byte order mark")
+        << QStringList() << QByteArray("T\0;\0H\0\n", 7) << QByteArray()
+        << QByteArray("brumo-calc: standard input: holds NUL bytes, not text (UTF-16 needs its "
+                      "byte order mark; or save the file as CSV)\n")
+        << 1;
+    QTest::newRow("quote not closed by the end")
+        << QStringList{"--no-header", "-f", "1,=0,2,3"}
+        // The quote takes the rest, as RFC 4180 reads it; the fields before it are read.
+        << QByteArray("20;1013;50;\"a\n20;1013;50\n") << "20;1013;50;\"a\n20;1013;50\";" + at20
+        << QByteArray("brumo-calc: standard input:1: a quote opened in this line is not closed by "
+                      "the end of the input\n")
+        << 1;
     QTest::newRow("names, quoted and trimmed")
         << QStringList{"-f", "T,=0,P,RH"} << QByteArray("\"T\"; P ;RH\n20;1013;50\n")
         << "T; P ;RH;" + names + "\nGrad Celsius;hPa;%;" + units + "\n20;1013;50;" + at20
@@ -325,7 +492,7 @@ void addFieldRows()
     QTest::newRow("bad lines keep their rows")
         << QStringList{"--no-header", "-f", "2,=0,3,4"}
         << QByteArray("d;T;P;RH\n1;20;1013;50\n2;---;1013;50\n3;20\n4;20;1013;50\n")
-        << "1;20;1013;50;" + at20 + "2;---;1013;50;" + none + "\n3;20;" + none + "\n" +
+        << "1;20;1013;50;" + at20 + "2;---;1013;50;" + none + "\n3;20;;;" + none + "\n" +
                "4;20;1013;50;" + at20
         << QByteArray("brumo-calc: standard input:3: field 2 (temperature): \"---\" is not a "
                       "number; expected one such as 20, -5.5 or 1.5e3\n"
@@ -344,7 +511,7 @@ void addFieldRows()
     QTest::newRow("fields holding semicolons or quotes are quoted")
         << QStringList{"--no-header", "-f", "1,=0,2,3"}
         << QByteArray("20,1013,50,\"a;b\",\"say \"\"hi\"\"\",\n")
-        << "20;1013;50;\"a;b\";\"say \"\"hi\"\"\";;" + at20 << QByteArray() << 0;
+        << "20;1013;50;\"a;b\";\"say \"\"hi\"\"\";" + at20 << QByteArray() << 0;
     QTest::newRow("blank-separated, CR LF")
         << QStringList{"--no-header", "-f", "3,=0,4,5"}
         << QByteArray("  01.12.26 00:10   20 1013 50\r\n") << "01.12.26;00:10;20;1013;50;" + at20
@@ -543,23 +710,40 @@ void TestCalc::referenceTable()
 {
     QFile file(QStringLiteral(BRUMO_REFERENCE_TABLE));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray table = file.readAll();
-    QByteArray input;
-    const QList<QByteArray> lines = table.split('\n');
-    for (qsizetype n = 2; n < lines.size(); ++n)
-        if (!lines[n].isEmpty())
-            input += lines[n].split(';').mid(0, 4).join(' ') + '\n';
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    // Every point where the formulas mean something comes out as the table
+    // has it; the others (below absolute zero, humidity outside 0 to 100 %,
+    // a pressure or, in the table's own column, a station pressure not above
+    // 0) are named instead.
+    QByteArray input, expected = lines[0] + '\n' + lines[1] + '\n';
+    int outside = 0;
+    for (qsizetype n = 2; n < lines.size(); ++n) {
+        if (lines[n].isEmpty())
+            continue;
+        const QList<QByteArray> cells = lines[n].split(';');
+        input += cells.mid(0, 4).join(' ') + '\n';
+        const double t = std::strtof(cells[0].constData(), nullptr);
+        const double p = std::strtof(cells[2].constData(), nullptr);
+        const double rh = std::strtof(cells[3].constData(), nullptr);
+        const double stationPressure = std::strtod(cells[4].constData(), nullptr);
+        if (t > -273.15 && p > 0 && rh >= 0 && rh <= 100 && stationPressure > 0)
+            expected += lines[n] + '\n';
+        else
+            ++outside;
+    }
+    QVERIFY(outside > 0);
 
     const Result r = run({}, input);
-    QCOMPARE(r.err, QByteArray());
-    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err.count('\n'), outside);
+    QCOMPARE(r.status, 1);
     const QList<QByteArray> got = r.out.split('\n');
-    QCOMPARE(got.size(), lines.size());
+    const QList<QByteArray> want = expected.split('\n');
+    QCOMPARE(got.size(), want.size());
     int wrong = 0;
     QByteArray report;
-    for (qsizetype n = 0; n < lines.size(); ++n)
-        if (got[n] != lines[n] && ++wrong <= 8)
-            report += "\n  expected " + lines[n] + "\n  got      " + got[n];
+    for (qsizetype n = 0; n < want.size(); ++n)
+        if (got[n] != want[n] && ++wrong <= 8)
+            report += "\n  expected " + want[n] + "\n  got      " + got[n];
     QVERIFY2(wrong == 0, qPrintable(QString::number(wrong) + " rows differ" + report));
 }
 

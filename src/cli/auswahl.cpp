@@ -19,11 +19,36 @@ std::string feldMeldung(std::size_t column, int k)
 
 namespace {
 
-std::string_view ohneZitat(std::string_view s)
+// Where the formulas mean something: above absolute zero, a pressure above
+// 0, a relative humidity from 0 to 100 %. (The station pressure is checked
+// once it is computed.)
+inline bool imBereich(int k, float wert)
 {
-    if (s.size() >= 2 && s.front() == '"' && s.back() == '"')
-        return s.substr(1, s.size() - 2);
-    return s;
+    switch (k) {
+    case 0:
+        return double(wert) > -273.15;
+    case 2:
+        return wert > 0;
+    case 3:
+        return wert >= 0 && wert <= 100;
+    default:
+        return true;
+    }
+}
+
+// Why a value is outside, and how to declare it missing if it looks like a mark.
+std::string ausserhalb(int k, std::string_view text)
+{
+    std::string why = quoted(text);
+    if (k == 0)
+        why += " is below absolute zero (-273.15 degrees Celsius)";
+    else if (k == 2)
+        why += " is not a pressure; expected hPa above 0";
+    else
+        why += " is not a relative humidity; expected 0 to 100 %";
+    if (looksLikeMark(text))
+        why += "; if it marks a missing reading, say so: --missing=" + markFor(text);
+    return why;
 }
 
 // The start of a message about entry k of the list.
@@ -34,12 +59,12 @@ std::string eintragMeldung(std::size_t k)
 
 } // namespace
 
-Separator plainLine(std::string_view &line)
+Separator plainLine(std::string_view &line, std::optional<Separator> given)
 {
     line = trim(line);
-    if (!line.empty() && (line.back() == ';' || line.back() == ','))
+    while (!line.empty() && (line.back() == ';' || line.back() == ','))
         line = trim(line.substr(0, line.size() - 1));
-    const Separator t = separatorOf(line);
+    const Separator t = given ? *given : separatorOf(line);
     return t == Separator::Tab ? Separator::Blanks : t;
 }
 
@@ -51,22 +76,29 @@ Auswahl::Auswahl()
 
 bool Auswahl::setze(std::string_view liste, std::string &why)
 {
-    std::vector<std::string_view> teile;
-    for (std::size_t i = 0;;) {
-        const std::size_t end = std::min(liste.find(',', i), liste.size());
-        teile.push_back(liste.substr(i, end - i));
-        if (end == liste.size())
-            break;
-        i = end + 1;
-    }
+    std::vector<ListEntry> teile;
+    if (!splitList(liste, teile, why))
+        return false;
     if (teile.size() != 4) {
+        // "=34,5" is a fixed value with a decimal comma, split in two.
+        for (std::size_t k = 0; k + 1 < teile.size(); ++k) {
+            const std::string &t = teile[k].text;
+            if (!teile[k].quoted && t.size() > 1 && t[0] == '=' && isNumber(trim(t.substr(1))) &&
+                !teile[k + 1].text.empty() &&
+                teile[k + 1].text.find_first_not_of("0123456789") == std::string::npos) {
+                why = eintragMeldung(k) + "\"" + t + "," + teile[k + 1].text +
+                      "\" is a decimal comma, which separates entries here; write " + t + "." +
+                      teile[k + 1].text;
+                return false;
+            }
+        }
         why = "expected 4 entries (temperature, altitude, pressure, humidity), got " +
               std::to_string(teile.size());
         return false;
     }
     for (std::size_t k = 0; k < 4; ++k) {
         Eintrag e;
-        std::string_view t = ohneZitat(trim(teile[k]));
+        const std::string_view t = teile[k].text;
         const std::string wer = eintragMeldung(k);
         if (t.empty()) {
             why = wer + "empty; expected a column number, a column name or =NUMBER";
@@ -76,10 +108,20 @@ bool Auswahl::setze(std::string_view liste, std::string &why)
             std::string warum;
             e.text = trim(t.substr(1));
             if (!readNumber(e.text, e.wert, warum)) {
+                if (float ignored; readNumber(e.text, ignored, warum, true)) {
+                    std::string punkt = e.text;
+                    std::replace(punkt.begin(), punkt.end(), ',', '.');
+                    warum = "\"=" + e.text + "\" has a decimal comma; write =" + punkt;
+                }
                 why = wer + warum;
                 return false;
             }
-        } else if (t.find_first_not_of("0123456789") == std::string_view::npos) {
+            if (!imBereich(int(k), e.wert)) {
+                why = wer + ausserhalb(int(k), e.text);
+                return false;
+            }
+        } else if (!teile[k].quoted &&
+                   t.find_first_not_of("0123456789") == std::string_view::npos) {
             const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), e.spalte);
             if (error != std::errc() || e.spalte == 0) {
                 why = wer + "column " + std::string(t) + " does not exist; columns count from 1";
@@ -102,20 +144,42 @@ bool Auswahl::mitNamen() const
     return false;
 }
 
+bool Auswahl::hatAlleNamen(const std::vector<Field> &kopf) const
+{
+    for (const Eintrag &e : eintrag_) {
+        if (e.name.empty())
+            continue;
+        if (std::none_of(kopf.begin(), kopf.end(),
+                         [&](const Field &f) { return trim(f.text) == e.name; }))
+            return false;
+    }
+    return true;
+}
+
 bool Auswahl::loeseNamen(const std::vector<Field> &kopf, std::string &why)
 {
     for (std::size_t k = 0; k < 4; ++k) {
         Eintrag &e = eintrag_[k];
         if (e.name.empty())
             continue;
-        e.spalte = 0;
-        for (std::size_t c = 0; c < kopf.size() && e.spalte == 0; ++c)
+        std::vector<std::size_t> spalten;
+        for (std::size_t c = 0; c < kopf.size(); ++c)
             if (trim(kopf[c].text) == e.name)
-                e.spalte = c + 1;
-        if (e.spalte == 0) {
-            why = eintragMeldung(k) + "no column named " + quoted(e.name) + " in the header line";
+                spalten.push_back(c + 1);
+        if (spalten.size() > 1) {
+            why = eintragMeldung(k) + "columns " + std::to_string(spalten[0]) + " and " +
+                  std::to_string(spalten[1]) + " are both named " + quoted(e.name) +
+                  "; choose one by its number";
             return false;
         }
+        if (spalten.empty()) {
+            why = eintragMeldung(k) + "no column named " + quoted(e.name) +
+                  " in the header line; it has";
+            for (std::size_t c = 0; c < kopf.size(); ++c)
+                why += (c ? ", " : " ") + quoted(trim(kopf[c].text));
+            return false;
+        }
+        e.spalte = spalten[0];
     }
     return true;
 }
@@ -140,32 +204,52 @@ bool Auswahl::istKopf(const std::vector<Field> &fields, Separator separator) con
     return true;
 }
 
-bool Auswahl::waehle(const std::vector<Field> &fields, Separator separator, Punkt &punkt,
-                     std::string &why) const
+std::string Auswahl::meldung(int k) const
+{
+    if (eintrag_[k].spalte == 0)
+        return "--fields " + eintragMeldung(std::size_t(k)) + "=" + eintrag_[k].text + ": ";
+    return feldMeldung(eintrag_[k].spalte, k);
+}
+
+Auswahl::Gelesen Auswahl::waehle(const std::vector<Field> &fields, Separator separator,
+                                 const MissingMarks &marks, Punkt &punkt, std::string &why) const
 {
     if (genauVier_ && fields.size() != 4) {
         why = std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
               ", expected 4: temperature, altitude, pressure, humidity";
-        return false;
+        return Gelesen::Fehler;
     }
-    for (std::size_t k = 0; k < 4; ++k) {
+    bool fehlt = false;
+    for (int k = 0; k < 4; ++k) {
         const Eintrag &e = eintrag_[k];
         if (e.spalte == 0) {
             punkt.text[k] = e.text;
             punkt.wert[k] = e.wert;
-            continue;
-        }
-        if (e.spalte > fields.size()) {
-            why = feldMeldung(e.spalte, int(k)) + "missing; the line has " +
+        } else if (e.spalte > fields.size()) {
+            why = feldMeldung(e.spalte, k) + "missing; the line has " +
                   std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields");
-            return false;
+            return Gelesen::Fehler;
+        } else {
+            const Field &f = fields[e.spalte - 1];
+            punkt.text[k] = trim(f.text);
+            // A text mark is never a number, so only what is not needs comparing.
+            if (!readNumber(punkt.text[k], punkt.wert[k], why, commaIsDecimal(separator, f))) {
+                if (marks.isMarkText(punkt.text[k])) {
+                    fehlt = true;
+                    continue;
+                }
+                why = feldMeldung(e.spalte, k) + why;
+                return Gelesen::Fehler;
+            }
+            if (marks.isMarkValue(punkt.wert[k])) {
+                fehlt = true;
+                continue;
+            }
         }
-        const Field &f = fields[e.spalte - 1];
-        punkt.text[k] = trim(f.text);
-        if (!readNumber(punkt.text[k], punkt.wert[k], why, commaIsDecimal(separator, f))) {
-            why = feldMeldung(e.spalte, int(k)) + why;
-            return false;
+        if (!imBereich(k, punkt.wert[k])) {
+            why = meldung(k) + ausserhalb(k, punkt.text[k]);
+            return Gelesen::Fehler;
         }
     }
-    return true;
+    return fehlt ? Gelesen::Fehlt : Gelesen::Punkt;
 }

@@ -5,8 +5,10 @@
 #define BRUMO_AUSWAHL_H
 
 #include "fields.h"
+#include "missing.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +27,11 @@ extern const char *const groesse[4];
 // quantity k: "field 3 (pressure): ".
 std::string feldMeldung(std::size_t column, int k);
 
-// A plain line of four numbers: trimmed, without the one separator that may
-// close it (Brumo's own files end every field with a semicolon). Returns the
-// separator it uses, tabs counting as blanks.
-Separator plainLine(std::string_view &line);
+// A plain line of four numbers: trimmed, without the separators that may
+// close it (Brumo's own files end every field with a semicolon, spreadsheets
+// add empty cells). Returns the separator it uses, the given one or its own,
+// tabs counting as blanks.
+Separator plainLine(std::string_view &line, std::optional<Separator> given = std::nullopt);
 
 // Which field of a line gives each of the four quantities: a column, counted
 // from 1, a column named in the header line, or a fixed value for every line.
@@ -44,16 +47,29 @@ class Auswahl
 
     bool mitNamen() const;
 
-    // Finds the named columns in a header line.
+    // Whether a line holds every chosen name: the header line.
+    bool hatAlleNamen(const std::vector<Field> &kopf) const;
+
+    // Finds the named columns in a header line. On failure returns false and
+    // says in why which name is not there, or is there twice, and what the
+    // line holds.
     bool loeseNamen(const std::vector<Field> &kopf, std::string &why);
 
     // A first line is column names when none of its chosen fields is a number.
     bool istKopf(const std::vector<Field> &fields, Separator separator) const;
 
-    // Reads the four numbers from a line's fields. On failure returns false and
-    // says in why which field is wrong and how.
-    bool waehle(const std::vector<Field> &fields, Separator separator, Punkt &punkt,
-                std::string &why) const;
+    enum class Gelesen { Punkt, Fehlt, Fehler };
+
+    // Reads the four numbers from a line's fields: a point, a missing reading
+    // (a field holds one of the marks), or an error, and then why says which
+    // field is wrong and how. A number outside the range where the formulas
+    // mean something is an error.
+    Gelesen waehle(const std::vector<Field> &fields, Separator separator, const MissingMarks &marks,
+                   Punkt &punkt, std::string &why) const;
+
+    // The start of a message about quantity k: its field, or its entry of
+    // the list where it is a fixed value.
+    std::string meldung(int k) const;
 
     // The last column it reads, counted from 1.
     std::size_t letzteSpalte() const;

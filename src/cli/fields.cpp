@@ -10,13 +10,28 @@
 Separator separatorOf(std::string_view line)
 {
     bool tab = false, comma = false, onlyDecimalCommas = true, blanks = false;
+    // A quote opens quoted text only where a field starts, as the splitter
+    // reads it; anywhere else it is part of the text. Most lines have none.
+    const bool quotes = std::memchr(line.data(), '"', line.size()) != nullptr;
     bool inQuotes = false;
+    bool fieldStart = true;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
-        if (c == '"')
-            inQuotes = !inQuotes;
-        if (inQuotes)
+        if (!quotes) {
+        } else if (inQuotes) {
+            if (c == '"') {
+                if (i + 1 < line.size() && line[i + 1] == '"')
+                    ++i;
+                else
+                    inQuotes = false;
+            }
             continue;
+        } else if (c == '"' && fieldStart) {
+            inQuotes = true;
+            continue;
+        } else {
+            fieldStart = c == ';' || c == ',' || isBlank(c);
+        }
         switch (c) {
         case ';':
             return Separator::Semicolon;
@@ -51,9 +66,15 @@ const std::vector<Field> &FieldSplitter::split(std::string_view line, Separator 
     unquoted_.clear();
     unquoted_.reserve(line.size());
 
+    leftOpen_ = false;
     const char *p = line.data();
     const char *const end = p + line.size();
     const bool blanks = separator == Separator::Blanks;
+    // What may stand before a quote that opens a field: blanks, but not the
+    // separator itself, or an empty field would be skipped.
+    const auto isPadding = [&](char c) {
+        return c == ' ' || (c == '\t' && separator != Separator::Tab);
+    };
     const char sep = separator == Separator::Semicolon ? ';'
                      : separator == Separator::Comma   ? ','
                                                        : '\t';
@@ -67,12 +88,13 @@ const std::vector<Field> &FieldSplitter::split(std::string_view line, Separator 
     }
     while (true) {
         const char *q = p;
-        while (q < end && isBlank(*q))
+        while (q < end && isPadding(*q))
             ++q;
         if (q < end && *q == '"') {
             // The quoted text, then whatever stands before the next separator.
             const std::size_t start = unquoted_.size();
             ++q;
+            leftOpen_ = true;
             while (q < end) {
                 if (*q == '"') {
                     if (q + 1 < end && q[1] == '"') {
@@ -81,6 +103,7 @@ const std::vector<Field> &FieldSplitter::split(std::string_view line, Separator 
                         continue;
                     }
                     ++q;
+                    leftOpen_ = false;
                     break;
                 }
                 unquoted_ += *q++;
@@ -118,7 +141,7 @@ namespace {
 
 bool needsQuotes(std::string_view text)
 {
-    return text.find_first_of(";\"") != std::string_view::npos;
+    return text.find_first_of(";\"\r\n") != std::string_view::npos;
 }
 
 } // namespace

@@ -34,8 +34,16 @@ class FieldSplitter
     const std::vector<Field> &split(std::string_view line, Separator separator,
                                     std::size_t most = std::size_t(-1));
 
+    // Whether the last split ended inside a quoted field: a line break in a
+    // quoted cell, and the next line goes on with it.
+    bool leftOpen() const
+    {
+        return leftOpen_;
+    }
+
   private:
     std::vector<Field> fields_;
+    bool leftOpen_ = false;
     std::string unquoted_;
 };
 
@@ -47,7 +55,7 @@ inline bool commaIsDecimal(Separator separator, const Field &field)
 }
 
 // Writes a field for a semicolon-separated line: as it is, or in quotes with
-// quotes doubled when it holds a semicolon or a quote. Returns the end; out
+// quotes doubled when it holds a semicolon, a quote or a line break. Returns the end; out
 // needs room for 2 * text.size() + 2.
 char *writeField(char *out, std::string_view text);
 

@@ -23,7 +23,7 @@ namespace {
 void usage()
 {
     const std::string text = "Usage: brumo-calc [--list] [--no-header] [--decimal-comma] [-f LIST] "
-                             "[T H P RH | FILE...]\n"
+                             "[--missing=LIST] [T H P RH | FILE...]\n"
                              "Try 'brumo-calc --help' for more information.\n";
     [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, text.data(), text.size());
 }
@@ -106,6 +106,18 @@ int main(int argc, char **argv)
         } else if (optionen && arg.starts_with("-f") && !isNumber(arg, true)) {
             liste = arg.substr(2);
             fields = true;
+        } else if (optionen && (arg == "--missing" || arg.starts_with("--missing="))) {
+            std::string_view marks;
+            if (arg == "--missing") {
+                if (i + 1 == argc)
+                    return falscherAufruf("option '--missing' requires an argument");
+                marks = argv[++i];
+            } else {
+                marks = arg.substr(10);
+            }
+            std::string why;
+            if (!settings.missing.set(marks, why))
+                return falscherAufruf("--missing: " + why);
         } else if (optionen && arg == "--help") {
             out.text(hilfe);
             out.flush();
@@ -147,19 +159,23 @@ int main(int argc, char **argv)
 
     ReadLoop loop(out, settings);
     if (einPunkt) {
+        // Read as a line of four fields would be, decimal commas and all.
+        std::vector<Field> fields;
+        for (const std::string_view o : operanden)
+            fields.push_back({o, true});
         Punkt p;
         std::string why;
-        for (int k = 0; k < 4; ++k) {
-            p.text[k] = operanden[k];
-            if (!readNumber(p.text[k], p.wert[k], why, true)) {
-                report(feldMeldung(std::size_t(k) + 1, k) + why);
-                return 1;
-            }
+        switch (Auswahl().waehle(fields, Separator::Blanks, settings.missing, p, why)) {
+        case Auswahl::Gelesen::Fehler:
+            report(why);
+            return 1;
+        case Auswahl::Gelesen::Fehlt:
+            break;
+        case Auswahl::Gelesen::Punkt:
+            loop.point(p);
+            break;
         }
-        loop.plainHeader();
-        loop.point(p);
     } else {
-        loop.plainHeader();
         if (operanden.empty())
             operanden.push_back("-");
         for (std::string_view o : operanden) {
@@ -178,6 +194,8 @@ int main(int argc, char **argv)
                 break;
         }
     }
+    if (loop.status() != 2)
+        loop.finish();
     out.flush();
     return loop.status();
 }

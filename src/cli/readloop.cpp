@@ -3,6 +3,10 @@
 
 #include "readloop.h"
 
+#include "numbers.h"
+#include "text.h"
+
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -11,6 +15,38 @@ namespace {
 // More lines wait for the rows of those before.
 constexpr std::size_t mostPending = 4096;
 
+// Where a header line is looked for: it is at the top, after a few lines of
+// preamble at most, and input that follows a log must not wait for the end.
+constexpr std::size_t headerWithin = 100;
+
+// Lines with nothing to read: separators only (a spreadsheet's used range
+// reaching beyond its data), or the HTML line break that Weather
+// Underground's downloads put between rows.
+bool isEmptyRow(std::string_view line)
+{
+    return line.find_first_not_of(" \t;,") == std::string_view::npos || trim(line) == "<br>";
+}
+
+// A first line "sep=;" as Excel writes and reads it.
+std::optional<char> separatorLine(std::string_view line)
+{
+    line = trim(line);
+    if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
+        line = line.substr(1, line.size() - 2);
+    if (line.size() == 5 && line.substr(0, 4) == "sep=")
+        return line[4];
+    return std::nullopt;
+}
+
+// The fields of a line up to the last that is not empty.
+std::size_t usedWidth(const std::vector<Field> &fields)
+{
+    std::size_t n = fields.size();
+    while (n > 0 && trim(fields[n - 1].text).empty())
+        --n;
+    return n;
+}
+
 } // namespace
 
 ReadLoop::ReadLoop(Output &out, Settings settings)
@@ -18,6 +54,7 @@ ReadLoop::ReadLoop(Output &out, Settings settings)
       mainWriter_(out_), scheduler_(out_)
 {
     context_.auswahl = &auswahl_;
+    context_.marks = &settings_.missing;
     context_.passThrough = settings_.columns.has_value();
     context_.asList = settings_.asList;
     context_.decimalComma = settings_.decimalComma;
@@ -32,91 +69,276 @@ int ReadLoop::status() const
 
 void ReadLoop::plainHeader()
 {
-    if (settings_.asList || !settings_.withHeader || settings_.columns)
+    headerDue_ = false;
+    if (headerWritten_ || settings_.asList || !settings_.withHeader || settings_.columns)
         return;
+    headerWritten_ = true;
     writePlainHeader(out_);
+}
+
+void ReadLoop::finish()
+{
+    if (headerDue_)
+        plainHeader();
 }
 
 void ReadLoop::point(const Punkt &p)
 {
-    mainWriter_.point(context_, p);
+    plainHeader();
+    context_.inputName = nullptr;
+    mainWriter_.point(context_, p, 0);
 }
 
 void ReadLoop::read(int fd, const std::string &name)
 {
     context_.inputName = &name;
+    context_.separator.reset();
     firstLine_ = true;
-    if (const int error = reader_.read(fd, *this)) {
-        out_.message(name + ": read error: " + std::strerror(error));
+    headerSearch_ = 0;
+    inData_ = false;
+    bestGuess_.clear();
+    bestGuessNames_ = 0;
+    const ReadEnd end = reader_.read(fd, *this);
+    if (status_ == 2)
+        return;
+    if (!end.notText.empty()) {
+        headerDue_ = false; // nothing at all goes out for it
+        out_.message(name + ": " + end.notText);
+        fail();
+        return;
+    }
+    endOfInput();
+    if (end.error) {
+        out_.message(name + ": read error: " + std::strerror(end.error));
         fail();
     }
 }
 
+void ReadLoop::message(std::size_t number, const std::string &why)
+{
+    out_.message(*context_.inputName + ":" + std::to_string(number) + ": " + why);
+}
+
+void ReadLoop::endOfInput()
+{
+    if (!open_.empty()) {
+        message(openFrom_, "a quote opened in this line is not closed by the end of the input");
+        fail();
+        joined_.push_back(std::move(open_));
+        open_.clear();
+        pending_.push_back({joined_.back(), openFrom_});
+    }
+    workOnPending();
+    if (!inData_ && auswahl_.mitNamen() && status_ != 2) {
+        noHeader(0);
+        return;
+    }
+    RowWriter::Longer longer = mainWriter_.takeLonger();
+    const RowWriter::Longer side = scheduler_.takeLonger();
+    if (side.lines && (!longer.lines || side.first < longer.first))
+        longer.first = side.first;
+    longer.lines += side.lines;
+    if (longer.lines)
+        out_.message(*context_.inputName + ": " + std::to_string(longer.lines) +
+                     (longer.lines == 1 ? " line" : " lines") + " (the first: line " +
+                     std::to_string(longer.first) + ") " + (longer.lines == 1 ? "has" : "have") +
+                     " more fields than " + (hasHeader_ ? "the header line" : "the first line") +
+                     "; the extra fields follow the values");
+}
+
 bool ReadLoop::line(std::string_view line, std::size_t number)
 {
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos || line[first] == '#')
+    if (!open_.empty()) {
+        // The quoted cell goes on: the line break is part of it.
+        open_ += '\n';
+        open_ += line;
+        if (open_.size() > LineReader::longest) {
+            message(openFrom_, "a quote opened in this line is not closed within " +
+                                   std::to_string(LineReader::longest) + " bytes");
+            fail();
+            open_.clear();
+            return true;
+        }
+        splitter_.split(open_, *context_.separator);
+        if (splitter_.leftOpen())
+            return true;
+        joined_.push_back(std::move(open_));
+        open_.clear();
+        dataLine(joined_.back(), openFrom_);
         return true;
-    if (firstLine_) {
-        firstLine(line, number);
-        return status_ != 2;
     }
-    if (settings_.asList) {
-        mainWriter_.line(context_, line, number); // the list's blank lines count the points
-    } else {
-        pending_.push_back({line, number});
-        if (pending_.size() == mostPending)
-            workOnPending();
-    }
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return true;
+    if (!inData_)
+        return beforeData(line, number);
+    if (line[first] == '#' ||
+        ((line[first] == ';' || line[first] == ',' || line[first] == '<') && isEmptyRow(line)))
+        return true;
+    record(line, number);
     return true;
 }
 
-// The first line: the separator of --fields, and column names or data.
-void ReadLoop::firstLine(std::string_view line, std::size_t number)
+// A data line, or the start of a record that a quoted cell carries on into
+// the next line.
+void ReadLoop::record(std::string_view line, std::size_t number)
 {
-    firstLine_ = false;
-    if (context_.passThrough)
+    if (context_.passThrough && std::memchr(line.data(), '"', line.size())) {
+        splitter_.split(line, *context_.separator);
+        if (splitter_.leftOpen()) {
+            open_.assign(line);
+            openFrom_ = number;
+            return;
+        }
+    }
+    dataLine(line, number);
+}
+
+void ReadLoop::dataLine(std::string_view line, std::size_t number)
+{
+    if (settings_.asList) {
+        mainWriter_.line(context_, line, number); // the list's blank lines count the points
+        return;
+    }
+    pending_.push_back({line, number});
+    if (pending_.size() == mostPending)
+        workOnPending();
+}
+
+// The lines before the data: sep=X, then the header line or the first data line.
+bool ReadLoop::beforeData(std::string_view line, std::size_t number)
+{
+    if (std::exchange(firstLine_, false)) {
+        if (const std::optional<char> sep = separatorLine(line)) {
+            switch (*sep) {
+            case ';':
+                context_.separator = Separator::Semicolon;
+                return true;
+            case ',':
+                context_.separator = Separator::Comma;
+                return true;
+            case '\t':
+                context_.separator = Separator::Tab;
+                return true;
+            case ' ':
+                context_.separator = Separator::Blanks;
+                return true;
+            default:
+                message(number,
+                        quoted(line) + ": brumo-calc reads fields separated by ; , tabs or blanks");
+                fail();
+                return false;
+            }
+        }
+    }
+    if (auswahl_.mitNamen())
+        return findHeader(line, number);
+
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (line[first] == '#' || isEmptyRow(line))
+        return true;
+    // Column names, or the first data line.
+    if (context_.passThrough && !context_.separator)
         context_.separator = separatorOf(line);
     std::string_view trimmed = line;
     Separator separator;
-    const std::vector<Field> &fields = splitLine(headerSplitter_, context_, trimmed, separator);
-    bool names;
-    if (auswahl_.mitNamen()) {
-        std::string why;
-        if (!auswahl_.loeseNamen(fields, why)) {
-            out_.message(*context_.inputName + ":" + std::to_string(number) + ": --fields: " + why);
-            status_ = 2;
-            return;
-        }
-        names = true;
-    } else {
-        names = auswahl_.istKopf(fields, separator);
-    }
-    if (context_.passThrough && !settings_.asList && settings_.withHeader && !headerWritten_) {
-        headerWritten_ = true;
-        writePassThroughHeader(out_, auswahl_, fields, names);
-    }
+    const std::vector<Field> &fields = splitLine(splitter_, context_, trimmed, separator);
+    const bool names = auswahl_.istKopf(fields, separator);
+    startData(fields, names);
     if (!names)
-        mainWriter_.line(context_, line, number);
+        record(line, number);
+    return true;
+}
+
+// Columns chosen by name: the header is the first line that holds them all,
+// a comment line too; the lines before it are left out.
+bool ReadLoop::findHeader(std::string_view line, std::size_t number)
+{
+    std::string_view text = line;
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (text[first] == '#')
+        text = trim(text.substr(first + 1));
+    const Separator separator = context_.separator ? *context_.separator : separatorOf(text);
+    const std::vector<Field> &fields = splitter_.split(text, separator);
+    if (!auswahl_.hatAlleNamen(fields)) {
+        // Kept for the message should no line hold them all: the line with
+        // the most fields that are names.
+        std::size_t names = 0;
+        for (const Field &f : fields)
+            names += !trim(f.text).empty() && !isNumber(trim(f.text), true);
+        if (bestGuess_.empty() || names > bestGuessNames_) {
+            bestGuess_.assign(text);
+            bestGuessNames_ = names;
+        }
+        if (++headerSearch_ == headerWithin) {
+            noHeader(number);
+            return false;
+        }
+        return true;
+    }
+    std::string why;
+    if (!auswahl_.loeseNamen(fields, why)) {
+        message(number, "--fields: " + why);
+        status_ = 2;
+        return false;
+    }
+    context_.separator = separator;
+    startData(fields, true);
+    return true;
+}
+
+// No line held every name asked for: the message shows what the line that
+// looks most like a header holds.
+void ReadLoop::noHeader(std::size_t number)
+{
+    std::string why;
+    if (bestGuess_.empty()) {
+        why = "the input has no header line";
+    } else {
+        FieldSplitter splitter;
+        const std::string_view guess = bestGuess_;
+        if (auswahl_.loeseNamen(splitter.split(guess, separatorOf(guess)), why))
+            why = "no line holds all the columns asked for";
+    }
+    if (number)
+        why += " (looked for in the first " + std::to_string(headerWithin) + " lines)";
+    out_.message(*context_.inputName + ": --fields: " + why);
+    status_ = 2;
+}
+
+void ReadLoop::startData(const std::vector<Field> &fields, bool names)
+{
+    inData_ = true;
+    hasHeader_ = names;
+    context_.width = std::max({usedWidth(fields), auswahl_.letzteSpalte(), std::size_t(1)});
+    if (!context_.passThrough) {
+        plainHeader();
+        return;
+    }
+    headerDue_ = false;
+    if (!settings_.asList && settings_.withHeader && !headerWritten_) {
+        headerWritten_ = true;
+        writePassThroughHeader(out_, auswahl_, fields, names, context_.width);
+    }
 }
 
 void ReadLoop::batchDone()
 {
-    if (!pending_.empty())
-        workOnPending();
+    workOnPending();
 }
 
 void ReadLoop::workOnPending()
 {
-    scheduler_.work(pending_, context_, mainWriter_);
+    if (!pending_.empty())
+        scheduler_.work(pending_, context_, mainWriter_);
     pending_.clear();
+    joined_.clear();
 }
 
-void ReadLoop::tooLong(std::size_t number)
+void ReadLoop::unreadable(std::size_t number, const std::string &why)
 {
     workOnPending();
-    mainWriter_.reject(context_, number,
-                       "line longer than " + std::to_string(LineReader::longest) + " bytes");
+    mainWriter_.reject(context_, number, why);
 }
 
 void ReadLoop::aboutToWait()

@@ -6,11 +6,13 @@
 
 #include "auswahl.h"
 #include "lines.h"
+#include "missing.h"
 #include "output.h"
 #include "rows.h"
 #include "scheduler.h"
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,23 +25,27 @@ struct Settings {
     bool decimalComma = false;
     // The columns to read; without, four-number lines give four-column rows.
     std::optional<Auswahl> columns;
+    MissingMarks missing;
 };
 
-// brumo-calc's inputs read line by line: the header rule on each input's
-// first line, then every data line handed on in batches.
+// brumo-calc's inputs read line by line: on each input, a first line sep=X,
+// then the header line (looked for where columns are chosen by name), then
+// every data line handed on in batches, a record with a line break in a
+// quoted cell joined into one.
 class ReadLoop : private LineSink
 {
   public:
     ReadLoop(Output &out, Settings settings);
-
-    // The lines of column names and units of four-column rows.
-    void plainHeader();
 
     // The row of one point given on the command line.
     void point(const Punkt &p);
 
     // Reads one input to its end, name naming it in messages.
     void read(int fd, const std::string &name);
+
+    // After the last input: the header lines of four-column rows, if no row
+    // and no input that is no text came before.
+    void finish();
 
     // 0 if every line was read, 1 if any was not, 2 if the columns asked for
     // were not in the header line.
@@ -52,26 +58,44 @@ class ReadLoop : private LineSink
 
   private:
     bool line(std::string_view line, std::size_t number) override;
-    void tooLong(std::size_t number) override;
+    void unreadable(std::size_t number, const std::string &why) override;
     void aboutToWait() override;
     void batchDone() override;
 
-    void firstLine(std::string_view line, std::size_t number);
+    bool beforeData(std::string_view line, std::size_t number);
+    bool findHeader(std::string_view line, std::size_t number);
+    void noHeader(std::size_t number);
+    void startData(const std::vector<Field> &fields, bool names);
+    void record(std::string_view line, std::size_t number);
+    void dataLine(std::string_view line, std::size_t number);
+    void endOfInput();
+    void plainHeader();
     void workOnPending();
+    void message(std::size_t number, const std::string &why);
 
     Output &out_;
     const Settings settings_;
     Auswahl auswahl_;
     LineReader reader_;
     RowContext context_;
-
-    bool firstLine_ = true;
     bool headerWritten_ = false;
+    bool headerDue_ = true; // an empty run still writes the header lines
     int status_ = 0;
-    RowWriter mainWriter_;
-    FieldSplitter headerSplitter_;
 
+    // The input being read.
+    bool firstLine_ = true; // may be sep=X
+    bool inData_ = false;   // past the header, or what stood in its place
+    bool hasHeader_ = false;
+    std::string open_; // a record whose quoted cell goes on in the next line
+    std::size_t openFrom_ = 0;
+    std::size_t headerSearch_ = 0; // lines looked at for the header
+    std::string bestGuess_;        // the line most like a header, for the message
+    std::size_t bestGuessNames_ = 0;
+
+    RowWriter mainWriter_;
+    FieldSplitter splitter_;
     std::vector<PendingLine> pending_;
+    std::deque<std::string> joined_; // records of pending_ made of several lines
     Scheduler scheduler_;
 };
 

@@ -4,9 +4,13 @@
 #include "rows.h"
 
 #include "beschriftung.h"
+#include "text.h"
 #include "werte.h"
 #include "zahltext.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -33,6 +37,76 @@ constexpr std::size_t listWidth = 52;
 
 // The most a value's text takes with its semicolon.
 constexpr std::size_t valueWidth = zahlTextPlatz + 1;
+
+char separatorChar(Separator s)
+{
+    return s == Separator::Semicolon ? ';' : s == Separator::Comma ? ',' : '\t';
+}
+
+// Eight bytes at a time: the top bit of each byte of w that equals c.
+inline std::uint64_t equalBytes(std::uint64_t w, char c)
+{
+    constexpr std::uint64_t low7 = 0x7f7f7f7f7f7f7f7f;
+    const std::uint64_t x = w ^ (0x0101010101010101 * static_cast<unsigned char>(c));
+    return ~(((x & low7) + low7) | x | low7);
+}
+
+// Copies n bytes from from to to with every sep turned into a semicolon;
+// returns the end.
+char *copyToSemicolons(char *to, const char *from, std::size_t n, char sep)
+{
+    if (sep == ';')
+        return static_cast<char *>(std::memcpy(to, from, n)) + n;
+    const std::uint64_t swap = 0x0101010101010101 * static_cast<unsigned char>(sep ^ ';');
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, from + i, 8);
+        w ^= ((equalBytes(w, sep) >> 7) * 0xff) & swap;
+        std::memcpy(to + i, &w, 8);
+    }
+    for (; i < n; ++i)
+        to[i] = from[i] == sep ? ';' : from[i];
+    return to + n;
+}
+
+// The number of bytes an equalBytes() mask marks.
+inline std::size_t marked(std::uint64_t mask)
+{
+    return std::size_t(((mask >> 7) * 0x0101010101010101) >> 56);
+}
+
+// A line to pass through as it came: how many fields it has and where the
+// first `width` of them end; false where a field needs quotes in the output
+// (it holds a quote, a line break, or a semicolon that separates nothing).
+bool scanAsItCame(std::string_view line, char sep, std::size_t width, std::size_t &count,
+                  std::size_t &cut)
+{
+    const auto holds = [&](char c) { return std::memchr(line.data(), c, line.size()) != nullptr; };
+    if (holds('"') || holds('\r') || holds('\n') || (sep != ';' && holds(';')))
+        return false;
+    count = 1;
+    cut = line.size();
+    std::size_t i = 0;
+    for (; i + 8 <= line.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, line.data() + i, 8);
+        std::uint64_t seps = equalBytes(w, sep);
+        const std::size_t n = marked(seps);
+        if (cut == line.size() && count + n > width) {
+            // The width-th separator is in this word.
+            for (std::size_t k = count; k < width; ++k)
+                seps &= seps - 1;
+            const std::size_t byte = std::size_t(std::countr_zero(seps)) / 8;
+            cut = i + (std::endian::native == std::endian::little ? byte : 7 - byte);
+        }
+        count += n;
+    }
+    for (; i < line.size(); ++i)
+        if (line[i] == sep && count++ == width)
+            cut = i;
+    return true;
+}
 
 // An input number echoed with the output's decimal mark.
 char *writeInput(char *o, std::string_view text, bool decimalComma)
@@ -68,7 +142,7 @@ char *writeValues(char *o, const Werte &w, bool decimalComma)
 const std::vector<Field> &splitLine(FieldSplitter &splitter, const RowContext &c,
                                     std::string_view &line, Separator &separator, std::size_t most)
 {
-    separator = c.passThrough ? c.separator : plainLine(line);
+    separator = c.passThrough ? *c.separator : plainLine(line, c.separator);
     return splitter.split(line, separator, most);
 }
 
@@ -76,37 +150,71 @@ void RowWriter::line(const RowContext &c, std::string_view line, std::size_t num
 {
     const std::string_view whole = line;
     Separator separator;
-    // A row passed through as it came needs only the fields that are read.
-    const bool asItCame = c.passThrough && c.separator == Separator::Semicolon &&
-                          line.find('"') == std::string_view::npos;
+    // A row passed through goes out as it came, separators turned into
+    // semicolons, where no field needs quotes: then only the fields that are
+    // read need splitting.
+    AsItCame asItCame;
+    if (c.passThrough && !c.asList && *c.separator != Separator::Blanks)
+        asItCame.yes =
+            scanAsItCame(line, separatorChar(*c.separator), c.width, asItCame.count, asItCame.cut);
     const std::vector<Field> &fields = splitLine(
-        splitter_, c, line, separator, asItCame ? c.auswahl->letzteSpalte() : std::size_t(-1));
+        splitter_, c, line, separator, asItCame.yes ? c.auswahl->letzteSpalte() : std::size_t(-1));
     Punkt p;
     std::string why;
-    if (c.auswahl->waehle(fields, separator, p, why)) {
+    switch (c.auswahl->waehle(fields, separator, *c.marks, p, why)) {
+    case Auswahl::Gelesen::Punkt:
         if (!c.passThrough || c.asList) {
-            point(c, p);
+            point(c, p, number);
         } else {
             const Werte w = berechne(engine_, p.wert[0], p.wert[1], p.wert[2], p.wert[3]);
-            passedRow(c, whole, asItCame ? nullptr : &fields, &w);
+            const bool computed = stationPressure(c, p, w, number);
+            passedRow(c, whole, asItCame.yes ? asItCame : AsItCame{}, fields,
+                      computed ? &w : nullptr, number);
         }
         return;
+    case Auswahl::Gelesen::Fehlt:
+        // No values, and nothing to say: the reading was declared missing.
+        if (c.passThrough && !c.asList)
+            passedRow(c, whole, asItCame.yes ? asItCame : AsItCame{}, fields, nullptr, number);
+        return;
+    case Auswahl::Gelesen::Fehler:
+        reject(c, number, why);
+        // The line keeps its row, without values.
+        if (c.passThrough && !c.asList)
+            passedRow(c, whole, asItCame.yes ? asItCame : AsItCame{}, fields, nullptr, number);
+        return;
     }
-    reject(c, number, why);
-    // The line keeps its row, without values.
-    if (c.passThrough && !c.asList)
-        passedRow(c, whole, asItCame ? nullptr : &fields, nullptr);
+}
+
+// The formulas mean something only above zero station pressure.
+bool RowWriter::stationPressure(const RowContext &c, const Punkt &p, const Werte &w,
+                                std::size_t number)
+{
+    if (w.pO > 0)
+        return true;
+    char text[zahlTextPlatz];
+    const std::string pO(text, zahlTextIn(text, w.pO));
+    reject(c, number,
+           c.auswahl->meldung(2) + "\"" + std::string(p.text[2]) + "\" hPa at " +
+               std::string(p.text[1]) + " m gives a station pressure of " + pO +
+               " hPa; expected above 0");
+    return false;
 }
 
 void RowWriter::reject(const RowContext &c, std::size_t number, const std::string &why)
 {
     failed_ = true;
-    out_.message(*c.inputName + ":" + std::to_string(number) + ": " + why);
+    if (c.inputName)
+        out_.message(*c.inputName + ":" + std::to_string(number) + ": " + why);
+    else
+        out_.message(why); // a point from the command line
 }
 
-void RowWriter::point(const RowContext &c, const Punkt &p)
+void RowWriter::point(const RowContext &c, const Punkt &p, std::size_t number)
 {
     const Werte w = berechne(engine_, p.wert[0], p.wert[1], p.wert[2], p.wert[3]);
+    if (!stationPressure(c, p, w, number))
+        return;
     if (c.asList) {
         list(c, p, w);
         return;
@@ -152,27 +260,60 @@ void RowWriter::listLine(std::string_view caption, std::string_view value)
     out_.text("\n");
 }
 
-// A row of --fields: the line as it came when that is how it goes out
-// (fields null), else field by field, quoted where needed.
-void RowWriter::passedRow(const RowContext &c, std::string_view line,
-                          const std::vector<Field> *fields, const Werte *w)
+// A row of --fields: the line as it came when that is how it goes out,
+// else field by field, quoted where needed. Either way it has the header's
+// width before the values: a short line is padded, empty fields beyond are
+// dropped, and text beyond follows the values.
+void RowWriter::passedRow(const RowContext &c, std::string_view line, const AsItCame &asItCame,
+                          const std::vector<Field> &fields, const Werte *w, std::size_t number)
 {
-    std::size_t n = 15 * valueWidth + 2;
+    const std::size_t width = c.width;
+    std::size_t n = 15 * valueWidth + width + 2;
     char *o;
-    if (!fields) {
-        o = out_.reserve(n + line.size());
-        o = static_cast<char *>(std::memcpy(o, line.data(), line.size())) + line.size();
+    std::string_view extraText; // as it came, after the width's last separator
+    std::size_t extraFrom = 0;  // or from this field on
+    std::size_t extraTo = 0;
+    const char sep = asItCame.yes ? separatorChar(*c.separator) : ';';
+    if (asItCame.yes) {
+        if (asItCame.count > width) {
+            extraText = line.substr(asItCame.cut + 1);
+            // Empty fields beyond the width are dropped; text is kept.
+            while (!extraText.empty() && (extraText.back() == sep || isBlank(extraText.back())))
+                extraText.remove_suffix(1);
+            line = line.substr(0, asItCame.cut);
+        }
+        o = out_.reserve(n + line.size() + extraText.size() + 1);
+        o = copyToSemicolons(o, line.data(), line.size(), sep);
         *o++ = ';';
+        for (std::size_t k = std::min(asItCame.count, width); k < width; ++k)
+            *o++ = ';';
     } else {
-        for (const Field &f : *fields)
+        extraTo = fields.size();
+        while (extraTo > width && trim(fields[extraTo - 1].text).empty())
+            --extraTo;
+        extraFrom = std::min(width, extraTo);
+        for (const Field &f : fields)
             n += 2 * f.text.size() + 3;
         o = out_.reserve(n);
-        for (const Field &f : *fields) {
-            o = writeField(o, f.text);
+        for (std::size_t k = 0; k < extraFrom; ++k) {
+            o = writeField(o, fields[k].text);
+            *o++ = ';';
+        }
+        for (std::size_t k = extraFrom; k < width; ++k)
+            *o++ = ';';
+    }
+    o = w ? writeValues(o, *w, c.decimalComma) : static_cast<char *>(std::memset(o, ';', 15)) + 15;
+    if (!extraText.empty() || extraFrom < extraTo) {
+        if (longer_.lines++ == 0)
+            longer_.first = number;
+        o = copyToSemicolons(o, extraText.data(), extraText.size(), sep);
+        if (!extraText.empty())
+            *o++ = ';';
+        for (std::size_t k = extraFrom; k < extraTo; ++k) {
+            o = writeField(o, fields[k].text);
             *o++ = ';';
         }
     }
-    o = w ? writeValues(o, *w, c.decimalComma) : static_cast<char *>(std::memset(o, ';', 15)) + 15;
     *o++ = '\n';
     out_.commit(o);
 }
@@ -194,10 +335,10 @@ void writePlainHeader(Output &out)
 }
 
 void writePassThroughHeader(Output &out, const Auswahl &auswahl, const std::vector<Field> &fields,
-                            bool names)
+                            bool names, std::size_t width)
 {
     std::string columns, units;
-    for (std::size_t c = 1; c <= fields.size(); ++c) {
+    for (std::size_t c = 1; c <= width; ++c) {
         std::string name;
         const char *unit = "";
         for (int k = 0; k < 4; ++k) {
@@ -208,7 +349,7 @@ void writePassThroughHeader(Output &out, const Auswahl &auswahl, const std::vect
                     name = eingabespalten[k].name;
             }
         }
-        if (names)
+        if (names && c <= fields.size())
             name = fields[c - 1].text;
         else if (name.empty())
             name = "Spalte " + std::to_string(c);

@@ -11,19 +11,24 @@
 #include "werte.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What a RowWriter needs to know about the run and the input being read. It
 // is handed to every call and not changed while a call runs.
 struct RowContext {
     const Auswahl *auswahl = nullptr;
+    const MissingMarks *marks = nullptr;
     // With --fields, the lines are passed through with their values, split
-    // by the separator of the input's first line; else each plain line of
-    // four numbers has its own.
+    // by the separator of the input's header line; else each plain line of
+    // four numbers has its own unless the input names one (sep=).
     bool passThrough = false;
-    Separator separator = Separator::Blanks;
+    std::optional<Separator> separator;
+    // The fields a passed row has before its values: the header's.
+    std::size_t width = 0;
     bool asList = false;
     bool decimalComma = false;
     const std::string *inputName = nullptr;
@@ -44,7 +49,7 @@ class RowWriter
 
     void line(const RowContext &c, std::string_view line, std::size_t number);
     // The row, or the block of the list, of one point.
-    void point(const RowContext &c, const Punkt &p);
+    void point(const RowContext &c, const Punkt &p, std::size_t number);
     void reject(const RowContext &c, std::size_t number, const std::string &why);
 
     // Whether any line was rejected.
@@ -53,9 +58,28 @@ class RowWriter
         return failed_;
     }
 
+    // Passed rows with more fields than the header that hold text: how many
+    // and the first, since the last call.
+    struct Longer {
+        std::size_t lines = 0;
+        std::size_t first = 0;
+    };
+    Longer takeLonger()
+    {
+        return std::exchange(longer_, Longer{});
+    }
+
   private:
-    void passedRow(const RowContext &c, std::string_view line, const std::vector<Field> *fields,
-                   const Werte *w);
+    // A line that goes out as it came: its fields, and where the first
+    // RowContext::width of them end.
+    struct AsItCame {
+        bool yes = false;
+        std::size_t count = 0;
+        std::size_t cut = 0;
+    };
+    void passedRow(const RowContext &c, std::string_view line, const AsItCame &asItCame,
+                   const std::vector<Field> &fields, const Werte *w, std::size_t number);
+    bool stationPressure(const RowContext &c, const Punkt &p, const Werte &w, std::size_t number);
     void list(const RowContext &c, const Punkt &p, const Werte &w);
     void listLine(std::string_view caption, std::string_view value);
 
@@ -64,14 +88,16 @@ class RowWriter
     engine engine_;
     std::size_t listed_ = 0;
     bool failed_ = false;
+    Longer longer_;
 };
 
 // The lines of column names and units before four-column rows.
 void writePlainHeader(Output &out);
 
 // The same before --fields rows: the input's own column names (or, where
-// the input has none, made-up ones), then the values'.
+// the input has none, made-up ones) for the first width columns, then the
+// values'.
 void writePassThroughHeader(Output &out, const Auswahl &auswahl, const std::vector<Field> &fields,
-                            bool names);
+                            bool names, std::size_t width);
 
 #endif

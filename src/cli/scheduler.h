@@ -46,6 +46,10 @@ class Scheduler
     {
         return sideWriter_.failed();
     }
+    RowWriter::Longer takeLonger()
+    {
+        return sideWriter_.takeLonger();
+    }
 
   private:
     void helper();

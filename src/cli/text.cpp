@@ -3,6 +3,10 @@
 
 #include "text.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 std::size_t textCharAt(std::string_view s, std::size_t i)
 {
     const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
@@ -50,6 +54,24 @@ bool isText(std::string_view s)
     return true;
 }
 
+namespace {
+
+// The character of the n bytes at s[i] if it cannot be seen, else 0.
+char32_t invisible(std::string_view s, std::size_t i, std::size_t n)
+{
+    if (n == 1)
+        return 0;
+    const auto b = [&](std::size_t k) { return char32_t(static_cast<unsigned char>(s[i + k])); };
+    char32_t cp = n == 2   ? ((b(0) & 0x1f) << 6) | (b(1) & 0x3f)
+                  : n == 3 ? ((b(0) & 0x0f) << 12) | ((b(1) & 0x3f) << 6) | (b(2) & 0x3f)
+                           : 0;
+    const bool hidden = cp == 0xa0 || cp == 0xad || (cp >= 0x2000 && cp <= 0x200f) ||
+                        (cp >= 0x2028 && cp <= 0x202f) || cp == 0x2060 || cp == 0xfeff;
+    return hidden ? cp : 0;
+}
+
+} // namespace
+
 std::string quoted(std::string_view s)
 {
     constexpr std::size_t most = 40;
@@ -68,6 +90,15 @@ std::string quoted(std::string_view s)
             ++i;
             continue;
         }
+        if (const char32_t cp = invisible(s, i, n)) {
+            // Spaces that do not look like one, and marks that do not show.
+            static const char hex[] = "0123456789abcdef";
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out += hex[(cp >> shift) & 15];
+            i += n;
+            continue;
+        }
         if (s[i] == '"' || s[i] == '\\')
             out += '\\';
         out.append(s.substr(i, n));
@@ -75,4 +106,126 @@ std::string quoted(std::string_view s)
     }
     out += cut ? "\"..." : "\"";
     return out;
+}
+
+bool isUtf8(std::string_view s)
+{
+    // Most text is ASCII throughout.
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        any |= w;
+    }
+    for (; i < s.size(); ++i)
+        any |= static_cast<unsigned char>(s[i]);
+    if ((any & 0x8080808080808080u) == 0)
+        return true;
+    i = 0;
+    while (i < s.size()) {
+        // Most text is ASCII: eight bytes at a time.
+        if (i + 8 <= s.size()) {
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            if ((w & 0x8080808080808080u) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        // Only the sequences textCharAt accepts, with controls let through.
+        if (c >= 0xc2 && c <= 0xdf && i + 1 < s.size() &&
+            (static_cast<unsigned char>(s[i + 1]) & 0xc0) == 0x80) {
+            i += 2; // C1 controls are well-formed, if not text
+            continue;
+        }
+        const std::size_t n = textCharAt(s, i);
+        if (n == 0)
+            return false;
+        i += n;
+    }
+    return true;
+}
+
+void appendUtf8(std::string &out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xc0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3f));
+    } else if (cp < 0x10000) {
+        out += char(0xe0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3f));
+        out += char(0x80 | (cp & 0x3f));
+    } else {
+        out += char(0xf0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3f));
+        out += char(0x80 | ((cp >> 6) & 0x3f));
+        out += char(0x80 | (cp & 0x3f));
+    }
+}
+
+void appendWindows1252(std::string &out, std::string_view s)
+{
+    // 0x80 to 0x9f; the rest of the upper half is Latin-1.
+    static constexpr char16_t upper[32] = {
+        0x20ac, 0x81,   0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x8d,   0x017d, 0x8f,   0x90,   0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
+        0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x9d,   0x017e, 0x0178};
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80)
+            out += ch;
+        else if (c < 0xa0)
+            appendUtf8(out, upper[c - 0x80]);
+        else
+            appendUtf8(out, c);
+    }
+}
+
+bool splitList(std::string_view list, std::vector<ListEntry> &entries, std::string &why)
+{
+    entries.clear();
+    std::size_t i = 0;
+    while (true) {
+        ListEntry e;
+        while (i < list.size() && isBlank(list[i]))
+            ++i;
+        if (i < list.size() && list[i] == '"') {
+            e.quoted = true;
+            for (++i;; ++i) {
+                if (i == list.size()) {
+                    why = "a quote in the list is not closed";
+                    return false;
+                }
+                if (list[i] == '"') {
+                    if (i + 1 < list.size() && list[i + 1] == '"') {
+                        ++i;
+                    } else {
+                        ++i;
+                        break;
+                    }
+                }
+                e.text += list[i];
+            }
+        }
+        const std::size_t end = std::min(list.find(',', i), list.size());
+        const std::string_view rest = trim(list.substr(i, end - i));
+        if (e.quoted && !rest.empty()) {
+            why = "text after the closing quote of an entry";
+            return false;
+        }
+        if (!e.quoted)
+            e.text = rest;
+        entries.push_back(std::move(e));
+        if (end == list.size())
+            return true;
+        i = end + 1;
+    }
 }

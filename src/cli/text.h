@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Character classes of the C locale, whatever the user's locale says.
 inline bool isDigit(char c)
@@ -35,6 +36,28 @@ std::size_t textCharAt(std::string_view s, std::size_t i);
 
 // Whether s is printable UTF-8 throughout.
 bool isText(std::string_view s);
+
+// Whether s is well-formed UTF-8 (control characters allowed).
+bool isUtf8(std::string_view s);
+
+// Appends the character cp to out in UTF-8.
+void appendUtf8(std::string &out, char32_t cp);
+
+// Appends s, read as Windows-1252 (what Excel on German Windows saves as
+// "CSV"), to out in UTF-8. The five bytes that code page leaves undefined
+// stay the control characters of the same number, as Windows reads them.
+void appendWindows1252(std::string &out, std::string_view s);
+
+// An entry of a list given on the command line.
+struct ListEntry {
+    std::string text;
+    bool quoted = false;
+};
+
+// Splits a comma-separated list from the command line, blanks around entries
+// dropped. An entry in double quotes may hold commas, with "" for a quote
+// (as in RFC 4180). False, and why, when a quote is left open.
+bool splitList(std::string_view list, std::vector<ListEntry> &entries, std::string &why);
 
 // s as a message shows it: in quotes, at most 40 bytes, bytes that are not
 // text escaped.

@@ -81,7 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Separator t = plainLine(plain);
     Punkt p;
     std::string why;
-    if (vier.waehle(splitter.split(plain, t), t, p, why)) {
+    static const MissingMarks none;
+    const Auswahl::Gelesen read = vier.waehle(splitter.split(plain, t), t, none, p, why);
+    if (read == Auswahl::Gelesen::Fehlt)
+        std::abort(); // no marks declared
+    if (read == Auswahl::Gelesen::Punkt) {
         for (int k = 0; k < 4; ++k) {
             if (!isNumber(p.text[k], true) || !std::isfinite(p.wert[k]))
                 std::abort();

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
+#ifndef BRUMO_MISSING_H
+#define BRUMO_MISSING_H
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The marks that stand for a missing reading (--missing): numbers, which
+// match the same value however it is written (-999 matches -999.0 and
+// -999,0), and texts, which match exactly.
+class MissingMarks
+{
+  public:
+    // Takes a list such as "-999,---,NA"; a decimal takes a point. On
+    // failure returns false and says in why which entry is wrong.
+    bool set(std::string_view list, std::string &why);
+
+    // A field that is not a number, trimmed.
+    bool isMarkText(std::string_view trimmed) const;
+    bool isMarkValue(float value) const
+    {
+        for (const float v : values_)
+            if (v == value)
+                return true;
+        return false;
+    }
+
+  private:
+    std::vector<std::string> texts_;
+    std::vector<float> values_;
+};
+
+// Whether a number as written looks like a mark of a missing reading, as
+// -999, -9999.0 or 99.9 do: nines only.
+bool looksLikeMark(std::string_view number);
+
+// The shortest way to declare number as a mark: "-999.0" gives "-999".
+std::string markFor(std::string_view number);
+
+#endif
