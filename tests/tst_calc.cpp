@@ -56,6 +56,8 @@ class TestCalc : public QObject
     void missing();
     void fieldsAgreeWithPoints();
     void wideLine();
+    void wideEmptyFields_data();
+    void wideEmptyFields();
     void rowsAsLinesArrive();
     void files();
     void linesAcrossReads();
@@ -585,6 +587,30 @@ void TestCalc::wideLine()
 
 // Each row is there as soon as its line is: a reader at the other end of a
 // pipe, a terminal or tail -f sees it before more input comes.
+void TestCalc::wideEmptyFields_data()
+{
+    QTest::addColumn<char>("separator");
+    QTest::newRow("tabs") << '\t';
+    QTest::newRow("semicolons") << ';';
+    QTest::newRow("commas") << ',';
+    QTest::newRow("blanks") << ' ';
+}
+
+// Each byte of a line is looked at a bounded number of times: a line of
+// nearly 1 MiB of empty fields takes as long as any other megabyte, not the
+// minutes that looking ahead from every field would take.
+void TestCalc::wideEmptyFields()
+{
+    QFETCH(char, separator);
+    const QByteArray line = "20" + QByteArray((1 << 20) - 16, separator) + "x\n";
+    QElapsedTimer timer;
+    timer.start();
+    const Result r = run({"-f", "1,=0,=1013,=50"}, line);
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.out.endsWith(at20), r.out.right(200).constData());
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+}
+
 void TestCalc::rowsAsLinesArrive()
 {
     for (const QStringList &args :

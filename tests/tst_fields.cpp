@@ -16,6 +16,10 @@ class TestFields : public QObject
     void separator();
     void split_data();
     void split();
+    void leftOpen_data();
+    void leftOpen();
+    void written_data();
+    void written();
 };
 
 void TestFields::separator_data()
@@ -33,6 +37,12 @@ void TestFields::separator_data()
     QTest::newRow("quoted semicolon does not count")
         << QByteArray("a,\"b;c\",d") << Separator::Comma;
     QTest::newRow("blanks") << QByteArray("20 0 1013 50") << Separator::Blanks;
+    QTest::newRow("quote inside a field is text")
+        << QByteArray("Regen 5\";T;P;RH") << Separator::Semicolon;
+    QTest::newRow("quote opening a field hides a semicolon")
+        << QByteArray("a,\"x;y\",b") << Separator::Comma;
+    QTest::newRow("doubled quote inside quotes")
+        << QByteArray("\"a \"\"q;\"\" b\"\tc") << Separator::Tab;
 }
 
 void TestFields::separator()
@@ -68,6 +78,11 @@ void TestFields::split_data()
         << QByteArray("\"a\"b;c") << Separator::Semicolon << QStringList{"\"ab", "c"};
     QTest::newRow("quote inside a field is text")
         << QByteArray("5\" rain;c") << Separator::Semicolon << QStringList{"5\" rain", "c"};
+    QTest::newRow("empty tab field before a quoted one")
+        << QByteArray("1\t\t\"1013\"\t50") << Separator::Tab
+        << QStringList{"1", "", "\"1013", "50"};
+    QTest::newRow("blank before a quote in tab fields")
+        << QByteArray("1\t \"a\tb\"") << Separator::Tab << QStringList{"1", "\"a\tb"};
 }
 
 void TestFields::split()
@@ -82,6 +97,49 @@ void TestFields::split()
         got << (feld.quoted ? "\"" : "") +
                    QString::fromUtf8(feld.text.data(), qsizetype(feld.text.size()));
     QCOMPARE(got, felder);
+}
+
+void TestFields::leftOpen_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("closed") << QByteArray("1;\"a\";b") << false;
+    QTest::newRow("open at the end") << QByteArray("1;\"Sensor getauscht,") << true;
+    QTest::newRow("doubled quote at the end") << QByteArray("1;\"say \"\"") << true;
+    QTest::newRow("quote inside a field opens nothing") << QByteArray("1;5\" rain") << false;
+}
+
+// Whether a quoted cell goes on in the next line.
+void TestFields::leftOpen()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, open);
+    FieldSplitter f;
+    f.split(std::string_view(line.constData(), line.size()), Separator::Semicolon);
+    QCOMPARE(f.leftOpen(), open);
+}
+
+void TestFields::written_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("plain") << QByteArray("eor") << QByteArray("eor");
+    QTest::newRow("semicolon") << QByteArray("a;b") << QByteArray("\"a;b\"");
+    QTest::newRow("quote") << QByteArray("5\" rain") << QByteArray("\"5\"\" rain\"");
+    QTest::newRow("carriage return") << QByteArray("eor\r") << QByteArray("\"eor\r\"");
+    QTest::newRow("line feed") << QByteArray("a\nb") << QByteArray("\"a\nb\"");
+    QTest::newRow("comma needs none") << QByteArray("3,5") << QByteArray("3,5");
+}
+
+// A field written for a semicolon-separated row reads back as one field.
+void TestFields::written()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, field);
+    QByteArray out(2 * text.size() + 2, '\0');
+    out.resize(writeField(out.data(), std::string_view(text.constData(), text.size())) -
+               out.data());
+    QCOMPARE(out, field);
 }
 
 QTEST_GUILESS_MAIN(TestFields)
