@@ -57,8 +57,9 @@ std::string utf16(const std::string &utf8, bool bigEndian)
         out += bigEndian ? lo : hi;
     };
     for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t n = textCharAt(utf8, i) ? textCharAt(utf8, i) : 1;
+        // Well-formed UTF-8: the lead byte tells the length.
         const auto b = [&](std::size_t k) { return unsigned(static_cast<unsigned char>(utf8[k])); };
+        const std::size_t n = b(i) < 0x80 ? 1 : b(i) < 0xe0 ? 2 : b(i) < 0xf0 ? 3 : 4;
         unsigned cp = b(i);
         if (n == 2)
             cp = ((b(i) & 0x1f) << 6) | (b(i + 1) & 0x3f);
