@@ -71,14 +71,7 @@ std::string points(std::size_t n, Form form = Form::Punkte)
         const int f = int(next() % 100) + 1;
         const char *sign = t < 0 ? "-" : "";
         int len;
-        if (form == Form::LogEn)
-            len = std::snprintf(line, sizeof line,
-                                "12/%02d/26,%02d:%02d,%s%d.%d,%d,1.0,3.4,5.8,270,0.0,0.2,%d.%d,"
-                                "105.8,21.3,48,5.4,2.9,3.9,0.0,0,0.00,12.40,1.9,0,0.0,W,0.0,0.0,"
-                                "2.4,3.9\n",
-                                int(i / 144 % 31 + 1), int(i / 6 % 24), int(i % 6 * 10), sign,
-                                std::abs(t) / 10, std::abs(t) % 10, f, p / 10, p % 10);
-        else if (form == Form::Log)
+        if (form == Form::Log || form == Form::LogEn)
             len = std::snprintf(line, sizeof line,
                                 "%02d.12.26;%02d:%02d;%s%d,%d;%d;1,0;3,4;5,8;270;0,0;0,2;%d,%d;"
                                 "105,8;21,3;48;5,4;2,9;3,9;0,0;0;0,00;12,40;1,9;0;0,0;W;0,0;0,0;"
@@ -88,6 +81,9 @@ std::string points(std::size_t n, Form form = Form::Punkte)
         else
             len = std::snprintf(line, sizeof line, "%s%d.%d %d %d.%d %d\n", sign, std::abs(t) / 10,
                                 std::abs(t) % 10, h, p / 10, p % 10, f);
+        if (form == Form::LogEn) // the same log written the English way
+            for (char *c = line; c < line + len; ++c)
+                *c = *c == ',' ? '.' : *c == ';' ? ',' : *c;
         text.append(line, std::size_t(len));
     }
     return text;

@@ -585,8 +585,6 @@ void TestCalc::wideLine()
     QCOMPARE(r.out, (line + ';' + at20).repeated(2));
 }
 
-// Each row is there as soon as its line is: a reader at the other end of a
-// pipe, a terminal or tail -f sees it before more input comes.
 void TestCalc::wideEmptyFields_data()
 {
     QTest::addColumn<char>("separator");
@@ -611,6 +609,8 @@ void TestCalc::wideEmptyFields()
     QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed()) + " ms"));
 }
 
+// Each row is there as soon as its line is: a reader at the other end of a
+// pipe, a terminal or tail -f sees it before more input comes.
 void TestCalc::rowsAsLinesArrive()
 {
     for (const QStringList &args :

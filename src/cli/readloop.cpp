@@ -210,25 +210,20 @@ bool ReadLoop::beforeData(std::string_view line, std::size_t number)
 {
     if (std::exchange(firstLine_, false)) {
         if (const std::optional<char> sep = separatorLine(line)) {
-            switch (*sep) {
-            case ';':
-                context_.separator = Separator::Semicolon;
-                return true;
-            case ',':
-                context_.separator = Separator::Comma;
-                return true;
-            case '\t':
-                context_.separator = Separator::Tab;
-                return true;
-            case ' ':
-                context_.separator = Separator::Blanks;
-                return true;
-            default:
-                message(number,
-                        quoted(line) + ": brumo-calc reads fields separated by ; , tabs or blanks");
-                fail();
-                return false;
+            static constexpr std::pair<char, Separator> known[] = {{';', Separator::Semicolon},
+                                                                   {',', Separator::Comma},
+                                                                   {'\t', Separator::Tab},
+                                                                   {' ', Separator::Blanks}};
+            for (const auto &[c, separator] : known) {
+                if (c == *sep) {
+                    context_.separator = separator;
+                    return true;
+                }
             }
+            message(number,
+                    quoted(line) + ": brumo-calc reads fields separated by ; , tabs or blanks");
+            fail();
+            return false;
         }
     }
     if (auswahl_.mitNamen())
