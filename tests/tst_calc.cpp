@@ -613,12 +613,16 @@ void TestCalc::wideEmptyFields()
 // pipe, a terminal or tail -f sees it before more input comes.
 void TestCalc::rowsAsLinesArrive()
 {
-    for (const QStringList &args :
-         {QStringList{"--no-header"}, QStringList{"--no-header", "-f", "1,=0,2,3"}}) {
+    // A first line shorter than the bytes that tell the kind of input, too.
+    const std::pair<QStringList, QByteArray> runs[] = {
+        {{"--no-header"}, "20 0 1013 50\n"},
+        {{"--no-header", "-f", "1,=0,2,3"}, "20;1013;50\n"},
+        {{"--no-header", "-f", "1,=0,=1013,=50"}, "20\n"},
+    };
+    for (const auto &[args, line] : runs) {
         QProcess calc;
         calc.start(QStringLiteral(BRUMO_CALC), args);
         QVERIFY(calc.waitForStarted());
-        const QByteArray line = args.size() == 1 ? "20 0 1013 50\n" : "20;1013;50\n";
         calc.write(line);
         QByteArray out;
         while (!out.endsWith('\n') && calc.waitForReadyRead(30000))

@@ -131,8 +131,9 @@ ReadEnd LineReader::read(int fd, LineSink &sink)
         converted_.clear();
     };
 
-    // The first bytes tell what the input is.
-    while (kept < 4) {
+    // The first bytes tell what the input is; a short first line typed at a
+    // terminal must not wait for more.
+    while (kept < 4 && !std::memchr(buffer_.data(), '\n', kept)) {
         const ssize_t n = readSome(fd, buffer_.data() + kept, buffer_.size() - kept);
         if (n < 0)
             return {errno, {}};
