@@ -165,8 +165,13 @@ two_instances() {
         xdotool key space
         sleep 0.4
         [ ! -e temp ] || sleep 1
-        cmp -s Brumo_export.csv "$export1" || cmp -s Brumo_export.csv "$export2" ||
-            fail "two: round $round: export is neither run's: $(sed -n 3p Brumo_export.csv)"
+        # Read as another program should: under the lock the writers take, so
+        # that a click still writing is waited for, not caught half way.
+        local seen
+        seen=$(flock -s Brumo_export.csv cat Brumo_export.csv; echo x)
+        seen=${seen%x}
+        cmp -s <(printf %s "$seen") "$export1" || cmp -s <(printf %s "$seen") "$export2" ||
+            fail "two: round $round: export is neither run's: $(printf %s "$seen" | sed -n 3p)"
     done
     [ ! -e temp ] || fail "two: scratch file left"
     xdotool windowfocus --sync "$wa"
