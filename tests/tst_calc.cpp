@@ -40,6 +40,7 @@ Result run(const QStringList &args, const QByteArray &input = {})
 }
 
 void addFieldRows();
+void addBoundRows();
 
 } // namespace
 
@@ -61,6 +62,10 @@ class TestCalc : public QObject
     void rowsAsLinesArrive();
     void files();
     void linesAcrossReads();
+    void longestLineCrLfAcrossReads();
+    void unclosedQuote();
+    void severalInputs_data();
+    void severalInputs();
     void orderOfRowsAndMessages_data();
     void orderOfRowsAndMessages();
     void referenceTable();
@@ -223,6 +228,7 @@ void TestCalc::cases_data()
                       "range (at most 3.40282e+38)\n")
         << 1;
     addFieldRows();
+    addBoundRows();
 }
 
 void TestCalc::cases()
@@ -543,6 +549,77 @@ void addFieldRows()
                           << QByteArray() << 0;
 }
 
+// Rows of the cases table on what an option or an input may make the program
+// write, and on the edges of the reading rules.
+void addBoundRows()
+{
+    const QByteArray none(15, ';');
+    const QByteArray names = header.left(header.indexOf('\n')).mid(64);
+    const QByteArray units = header.mid(header.indexOf("%;") + 2).chopped(1);
+    const auto wrong = [](const char *text) {
+        return "brumo-calc: --fields: " + QByteArray(text) + '\n' + usage;
+    };
+    const QByteArray beyond = " is beyond every line: a line of at most 1048576 bytes has at "
+                              "most 1048577 columns";
+
+    QTest::newRow("column beyond every line")
+        << QStringList{"--no-header", "-f", "18446744073709551615,=+2,p,4"} << QByteArray("p\n2\n")
+        << QByteArray() << wrong("entry 1 (temperature): column 18446744073709551615" + beyond)
+        << 2;
+    QTest::newRow("column beyond the size type")
+        << QStringList{"-f", "2,=0,3,99999999999999999999999"} << QByteArray() << QByteArray()
+        << wrong("entry 4 (humidity): column 99999999999999999999999" + beyond) << 2;
+    QTest::newRow("column one beyond the longest line")
+        << QStringList{"-f", "2,=0,3,1048578"} << QByteArray() << QByteArray()
+        << wrong("entry 4 (humidity): column 1048578" + beyond) << 2;
+    // The header sets the width; a chosen column beyond it widens no row.
+    QTest::newRow("chosen column beyond the header")
+        << QStringList{"-f", "2,=0,3,10000"} << QByteArray("a;b;c;d\n1;20;1013;50\n2;20;1013;50\n")
+        << "a;b;c;d;" + names + "\n;Grad Celsius;hPa;;" + units + "\n1;20;1013;50;" + none +
+               "\n2;20;1013;50;" + none + "\n"
+        << QByteArray("brumo-calc: standard input:2: field 10000 (humidity): missing; the line "
+                      "has 4 fields\n"
+                      "brumo-calc: standard input:3: field 10000 (humidity): missing; the line "
+                      "has 4 fields\n")
+        << 1;
+    QTest::newRow("chosen column beyond the header, in a longer line")
+        << QStringList{"--no-header", "-f", "2,=0,3,5"} << QByteArray("a;b;c;d\n1;20;1013;x;50\n")
+        << "1;20;1013;x;" + at20.chopped(1) + "50;\n"
+        << QByteArray("brumo-calc: standard input: 1 line (the first: line 2) has more fields "
+                      "than the header line; the extra fields follow the values\n")
+        << 0;
+    QTest::newRow("chosen column an empty field of the header")
+        << QStringList{"-f", "1,=0,2,3"} << QByteArray("T;P;\n20;1013;50\n")
+        << "T;P;;" + names + "\nGrad Celsius;hPa;%;" + units + "\n20;1013;50;" + at20
+        << QByteArray() << 0;
+    QTest::newRow("text beyond the width keeps its blanks")
+        << QStringList{"--no-header", "-f", "1,=0,2,3"}
+        << QByteArray("T;P;RH\n20;1013;50; a b  ;  ;\n20;1013;50;\" a b \";\n")
+        << "20;1013;50;" + at20.chopped(1) + " a b  ;\n20;1013;50;" + at20.chopped(1) + " a b ;\n"
+        << QByteArray("brumo-calc: standard input: 2 lines (the first: line 2) have more fields "
+                      "than the header line; the extra fields follow the values\n")
+        << 0;
+    QTest::newRow("sep= a tab") << QStringList{"--no-header", "-f", "1,=0,2,3"}
+                                << QByteArray("sep=\t\r\nT\tP\tRH\r\n20\t1013\t50\r\n")
+                                << "20;1013;50;" + at20 << QByteArray() << 0;
+    QTest::newRow("sep= a blank") << QStringList{"--no-header"}
+                                  << QByteArray("sep= \nT P RH H\n20 0 1013 50\n")
+                                  << "20;0;1013;50;" + at20 << QByteArray() << 0;
+    QTest::newRow("point refused for its station pressure: no header either")
+        << QStringList{"20", "17000", "1013", "50"} << QByteArray() << QByteArray()
+        << QByteArray("brumo-calc: field 3 (pressure): \"1013\" hPa at 17000 m gives a station "
+                      "pressure of -83987 hPa; expected above 0\n")
+        << 1;
+    QTest::newRow("standard input no text: read to its end, once")
+        << QStringList{"--no-header", "-", "-"}
+        << "PK\x03\x04\x14\x00" + QByteArray(300000, 'x') + "\n20 0 1013 50\n"
+        << QByteArray()
+        << QByteArray("brumo-calc: standard input: a ZIP archive, not text (an Excel workbook is "
+                      "one too: save it as CSV); unpack the text file in it, for example: unzip -p "
+                      "FILE 'produkt*' | brumo-calc ...\n")
+        << 1;
+}
+
 } // namespace
 
 // The columns of a station log give the values that the same numbers give as
@@ -674,6 +751,96 @@ void TestCalc::linesAcrossReads()
                         ":10001: line longer than 1048576 bytes\n");
     QCOMPARE(r.out, ("20;0;1013;50;" + at20).repeated(10000) + "-5;300;1015;60;" + atMinus5);
     QCOMPARE(r.status, 1);
+}
+
+// A line of the longest length with CR LF is read, also where a read ends
+// between the CR and the LF.
+void TestCalc::longestLineCrLfAcrossReads()
+{
+    const QByteArray line = "20 0 1013 50" + QByteArray((1 << 20) - 12, ' ');
+    QProcess calc;
+    calc.start(QStringLiteral(BRUMO_CALC), {"--no-header"});
+    QVERIFY(calc.waitForStarted());
+    calc.write(line + "\r");
+    QVERIFY(calc.waitForBytesWritten(30000));
+    QTest::qWait(300); // read up to the CR before the LF comes
+    calc.write("\n-5 300 1015 60\r\n");
+    calc.closeWriteChannel();
+    QVERIFY(calc.waitForFinished(30000));
+    QCOMPARE(calc.readAllStandardError(), QByteArray());
+    QCOMPARE(calc.readAllStandardOutput(), "20;0;1013;50;" + at20 + "-5;300;1015;60;" + atMinus5);
+    QCOMPARE(calc.exitCode(), 0);
+}
+
+// A quote that is never closed takes the lines after it into its record up to
+// the longest a line may be; that record is named where it starts and
+// dropped, and the lines after it are read again.
+void TestCalc::unclosedQuote()
+{
+    const QByteArray start = "20;0;1013;\"50";
+    const QByteArray next = "1;0;1013;50";
+    const int lines = 90000;
+    const Result r = run({"--no-header", "-f", "1,2,3,4"},
+                         "T;H;P;RH\n" + start + "\n" + (next + "\n").repeated(lines));
+    QCOMPARE(r.err, QByteArray("brumo-calc: standard input:2: a quote opened in this line is not "
+                               "closed within 1048576 bytes\n"));
+    QCOMPARE(r.status, 1);
+    // The record takes each line with its line break, until one more would pass
+    // the limit; that line goes with it.
+    const int taken = int(((1 << 20) - start.size()) / (next.size() + 1)) + 1;
+    const QByteArray row =
+        next + ';' + Result(run({"--no-header", "1", "0", "1013", "50"})).out.mid(next.size() + 1);
+    QCOMPARE(r.out.count('\n'), lines - taken);
+    QCOMPARE(r.out, row.repeated(lines - taken));
+}
+
+void TestCalc::severalInputs_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<QByteArray>("err"); // after the second file's name
+
+    const QByteArray values = at20.chopped(1);
+    // The second file's columns lie elsewhere, and its rows take the first one's width.
+    QTest::newRow("second wider")
+        << QByteArray("T;P;F\n20;1013;50\n") << QByteArray("a;b;T;P;F\nx;y;20;1013;50\n")
+        << "20;1013;50;" + at20 + "x;y;20;" + values + "1013;50;\n"
+        << QByteArray(": 1 line (the first: line 2) has more fields than the header line of "
+                      "FIRST; the extra fields follow the values\n");
+    QTest::newRow("second narrower")
+        << QByteArray("a;b;T;P;F\nx;y;20;1013;50\n") << QByteArray("T;P;F\n20;1013;50\n")
+        << "x;y;20;1013;50;" + at20 + "20;1013;50;;;" + at20 << QByteArray();
+}
+
+// With several inputs every row has the width of the header that was
+// written, the first input's, whatever the others' are.
+void TestCalc::severalInputs()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QByteArray, rows);
+    QFETCH(QByteArray, err);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString a = dir.filePath("a.csv"), b = dir.filePath("b.csv");
+    QFile fa(a), fb(b);
+    QVERIFY(fa.open(QIODevice::WriteOnly) && fb.open(QIODevice::WriteOnly));
+    fa.write(first);
+    fb.write(second);
+    fa.close();
+    fb.close();
+
+    const Result r = run({"-f", "T,=0,P,F", a, b});
+    const QByteArray names = first.left(first.indexOf('\n'));
+    QCOMPARE(r.out.left(r.out.indexOf('\n')),
+             names + ';' + header.left(header.indexOf('\n')).mid(64));
+    QCOMPARE(r.out.mid(r.out.indexOf('\n', r.out.indexOf('\n') + 1) + 1), rows);
+    QCOMPARE(r.err, err.isEmpty() ? err
+                                  : "brumo-calc: " + b.toUtf8() +
+                                        QByteArray(err).replace("FIRST", a.toUtf8()));
+    QCOMPARE(r.status, 0);
 }
 
 void TestCalc::orderOfRowsAndMessages_data()

@@ -3,6 +3,7 @@
 
 #include "auswahl.h"
 
+#include "lines.h"
 #include "numbers.h"
 #include "text.h"
 
@@ -123,8 +124,16 @@ bool Auswahl::setze(std::string_view liste, std::string &why)
         } else if (!teile[k].quoted &&
                    t.find_first_not_of("0123456789") == std::string_view::npos) {
             const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), e.spalte);
-            if (error != std::errc() || e.spalte == 0) {
+            if (error == std::errc() && e.spalte == 0) {
                 why = wer + "column " + std::string(t) + " does not exist; columns count from 1";
+                return false;
+            }
+            // A line of the longest length, separators only, has one more field than bytes.
+            if (error != std::errc() || e.spalte > LineReader::longest + 1) {
+                why = wer + "column " + std::string(t) +
+                      " is beyond every line: a line of at most " +
+                      std::to_string(LineReader::longest) + " bytes has at most " +
+                      std::to_string(LineReader::longest + 1) + " columns";
                 return false;
             }
         } else {

@@ -137,6 +137,40 @@ const std::vector<Field> &FieldSplitter::split(std::string_view line, Separator 
     return fields_;
 }
 
+void QuoteScanner::feed(std::string_view text)
+{
+    const bool blanks = separator_ == Separator::Blanks;
+    const char sep = separator_ == Separator::Semicolon ? ';'
+                     : separator_ == Separator::Comma   ? ','
+                                                        : '\t';
+    const auto isSeparator = [&](char c) { return blanks ? isBlank(c) : c == sep; };
+    for (const char c : text) {
+        switch (state_) {
+        case State::FieldStart:
+            // Blanks before a field, as the splitter skips them, keep it at its start.
+            if (c == '"')
+                state_ = State::Quoted;
+            else if (!isSeparator(c) && !(c == ' ' || (c == '\t' && separator_ != Separator::Tab)))
+                state_ = State::Unquoted;
+            break;
+        case State::Unquoted:
+            if (isSeparator(c))
+                state_ = State::FieldStart;
+            break;
+        case State::Quoted:
+            if (c == '"')
+                state_ = State::QuoteInQuoted;
+            break;
+        case State::QuoteInQuoted:
+            // "" is a quote in the text; anything else follows the closing one.
+            state_ = c == '"'         ? State::Quoted
+                     : isSeparator(c) ? State::FieldStart
+                                      : State::Unquoted;
+            break;
+        }
+    }
+}
+
 namespace {
 
 bool needsQuotes(std::string_view text)

@@ -47,6 +47,25 @@ class FieldSplitter
     std::string unquoted_;
 };
 
+// Whether a record is inside a quoted field, read piece by piece: fed the
+// bytes of a record in any number of pieces, it says what FieldSplitter's
+// leftOpen() says of the whole, looking at each byte once.
+class QuoteScanner
+{
+  public:
+    explicit QuoteScanner(Separator separator) : separator_(separator) {}
+    void feed(std::string_view text);
+    bool open() const
+    {
+        return state_ == State::Quoted;
+    }
+
+  private:
+    enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
+    Separator separator_;
+    State state_ = State::FieldStart;
+};
+
 // Whether a number in a field may use a comma as its decimal mark: wherever
 // the comma cannot be the separator.
 inline bool commaIsDecimal(Separator separator, const Field &field)

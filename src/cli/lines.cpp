@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -153,6 +154,11 @@ ReadEnd LineReader::read(int fd, LineSink &sink)
             raw_.assign(buffer_.begin() + 2, buffer_.begin() + std::ptrdiff_t(kept));
             kept = 0;
         } else if (std::string why = notText(start); !why.empty()) {
+            // Read to its end, so that a second "-" does not read on in the middle.
+            struct stat st;
+            if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+                while (readSome(fd, buffer_.data(), buffer_.size()) > 0) {
+                }
             return {0, why};
         }
         if (bom) {
@@ -169,9 +175,11 @@ ReadEnd LineReader::read(int fd, LineSink &sink)
         if (fresh == 0) {
             if (buffer_.size() - kept < 4) {
                 // The line does not fit: room for one of the longest lines
-                // with CR LF, and beyond that it is skipped.
-                if (buffer_.size() < longest + 4) {
-                    buffer_.resize(std::min(buffer_.size() * 2, longest + 4));
+                // with CR LF and the 4 bytes of one character more, and
+                // beyond that it is skipped.
+                constexpr std::size_t most = longest + 2 + 4;
+                if (buffer_.size() < most) {
+                    buffer_.resize(std::min(buffer_.size() * 2, most));
                 } else {
                     skipping = true;
                     kept = searched = 0;

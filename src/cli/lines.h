@@ -29,8 +29,10 @@ class LineSink
 
 // How reading one input ended.
 struct ReadEnd {
-    int error = 0;       // the errno of a failed read
-    std::string notText; // why the input is no text at all; nothing was handed over
+    int error = 0; // the errno of a failed read
+    // Why the input is no text at all, as its first bytes tell; nothing was
+    // handed over, and a pipe or terminal was read to its end.
+    std::string notText;
 };
 
 // Reads a file descriptor line by line, as text in UTF-8, whatever a

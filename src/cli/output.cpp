@@ -10,12 +10,12 @@
 
 #include <unistd.h>
 
-void report(std::string_view text)
+void report(std::string_view text, int fd)
 {
     std::string line = "brumo-calc: ";
     line.append(text);
     line += '\n';
-    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, line.data(), line.size());
+    [[maybe_unused]] const ssize_t n = ::write(fd, line.data(), line.size());
 }
 
 void Output::grow(std::size_t n)
@@ -46,7 +46,7 @@ void Output::message(const std::string &text)
     }
     // Whatever came before is written first, so that the two streams read in order.
     flush();
-    report(text);
+    report(text, errorFd_);
 }
 
 void Output::flush()
@@ -67,7 +67,7 @@ void Output::write(const char *p, std::size_t n)
         if (w <= 0) {
             // A reader that has gone away wants nothing more, not a message.
             if (errno != EPIPE)
-                report(std::string("write error: ") + std::strerror(errno));
+                report(std::string("write error: ") + std::strerror(errno), errorFd_);
             std::_Exit(1);
         }
         done += static_cast<std::size_t>(w);

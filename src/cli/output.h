@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-// A message on standard error, after brumo-calc's name.
-void report(std::string_view text);
+// A message on standard error (or fd), after brumo-calc's name.
+void report(std::string_view text, int fd = 2);
 
 // Output through one buffer: memory does not grow with the input, and a
 // write error ends the program (quietly when the reader has gone away).
@@ -20,7 +20,8 @@ void report(std::string_view text);
 class Output
 {
   public:
-    explicit Output(int fd = 1) : fd_(fd) {}
+    // Messages go to errorFd.
+    explicit Output(int fd = 1, int errorFd = 2) : fd_(fd), errorFd_(errorFd) {}
 
     // Room for n bytes at the returned place; commit() says where they end.
     char *reserve(std::size_t n)
@@ -46,6 +47,7 @@ class Output
     void write(const char *p, std::size_t n);
 
     int fd_;
+    int errorFd_;
     std::vector<char> buffer_ = std::vector<char>(std::size_t(1) << 16);
     std::size_t used_ = 0;
     std::vector<std::pair<std::size_t, std::string>> messages_; // kept ones, and where

@@ -30,6 +30,9 @@ bool isEmptyRow(std::string_view line)
 // A first line "sep=;" as Excel writes and reads it.
 std::optional<char> separatorLine(std::string_view line)
 {
+    // The separator may itself be a tab or a blank, which trimming would take.
+    if (line.size() == 5 && line.substr(0, 4) == "sep=")
+        return line[4];
     line = trim(line);
     if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
         line = line.substr(1, line.size() - 2);
@@ -84,13 +87,20 @@ void ReadLoop::finish()
 
 void ReadLoop::point(const Punkt &p)
 {
-    plainHeader();
     context_.inputName = nullptr;
-    mainWriter_.point(context_, p, 0);
+    Werte w;
+    // A point refused gets its message alone, as one that cannot be read.
+    if (!mainWriter_.compute(context_, p, 0, w)) {
+        headerDue_ = false;
+        return;
+    }
+    plainHeader();
+    mainWriter_.write(context_, p, w);
 }
 
 void ReadLoop::read(int fd, const std::string &name)
 {
+    ++inputs_;
     context_.inputName = &name;
     context_.separator.reset();
     firstLine_ = true;
@@ -142,25 +152,31 @@ void ReadLoop::endOfInput()
         out_.message(*context_.inputName + ": " + std::to_string(longer.lines) +
                      (longer.lines == 1 ? " line" : " lines") + " (the first: line " +
                      std::to_string(longer.first) + ") " + (longer.lines == 1 ? "has" : "have") +
-                     " more fields than " + (hasHeader_ ? "the header line" : "the first line") +
+                     " more fields than " +
+                     (widthInput_ != inputs_ ? widthFrom_
+                      : hasHeader_           ? "the header line"
+                                             : "the first line") +
                      "; the extra fields follow the values");
 }
 
 bool ReadLoop::line(std::string_view line, std::size_t number)
 {
     if (!open_.empty()) {
-        // The quoted cell goes on: the line break is part of it.
-        open_ += '\n';
-        open_ += line;
-        if (open_.size() > LineReader::longest) {
+        // The quoted cell goes on: the line break is part of it. Only the new
+        // bytes are looked at, so a quote that is never closed costs no more
+        // than the lines it takes.
+        if (open_.size() + 1 + line.size() > LineReader::longest) {
             message(openFrom_, "a quote opened in this line is not closed within " +
                                    std::to_string(LineReader::longest) + " bytes");
             fail();
             open_.clear();
             return true;
         }
-        splitter_.split(open_, *context_.separator);
-        if (splitter_.leftOpen())
+        open_ += '\n';
+        open_ += line;
+        quotes_.feed("\n");
+        quotes_.feed(line);
+        if (quotes_.open())
             return true;
         joined_.push_back(std::move(open_));
         open_.clear();
@@ -184,8 +200,9 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
 void ReadLoop::record(std::string_view line, std::size_t number)
 {
     if (context_.passThrough && std::memchr(line.data(), '"', line.size())) {
-        splitter_.split(line, *context_.separator);
-        if (splitter_.leftOpen()) {
+        quotes_ = QuoteScanner(*context_.separator);
+        quotes_.feed(line);
+        if (quotes_.open()) {
             open_.assign(line);
             openFrom_ = number;
             return;
@@ -301,14 +318,26 @@ void ReadLoop::noHeader(std::size_t number)
     status_ = 2;
 }
 
+// The first input to reach its data sets the width of every passed row: its
+// header line's up to the last name, or the last chosen column that the line
+// has. Only the input widens rows: a column beyond the line does not, and the
+// lines that have it give it after the values.
 void ReadLoop::startData(const std::vector<Field> &fields, bool names)
 {
     inData_ = true;
     hasHeader_ = names;
-    context_.width = std::max({usedWidth(fields), auswahl_.letzteSpalte(), std::size_t(1)});
     if (!context_.passThrough) {
         plainHeader();
         return;
+    }
+    if (widthFrom_.empty()) {
+        std::size_t width = std::max(usedWidth(fields), std::size_t(1));
+        for (int k = 0; k < 4; ++k)
+            if (auswahl_.spalte(k) <= fields.size())
+                width = std::max(width, auswahl_.spalte(k));
+        context_.width = width;
+        widthFrom_ = (names ? "the header line of " : "the first line of ") + *context_.inputName;
+        widthInput_ = inputs_;
     }
     headerDue_ = false;
     if (!settings_.asList && settings_.withHeader && !headerWritten_) {

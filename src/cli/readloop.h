@@ -81,6 +81,9 @@ class ReadLoop : private LineSink
     bool headerWritten_ = false;
     bool headerDue_ = true; // an empty run still writes the header lines
     int status_ = 0;
+    std::size_t inputs_ = 0;     // read so far, this one too
+    std::string widthFrom_;      // the line that set the width of passed rows
+    std::size_t widthInput_ = 0; // and its input
 
     // The input being read.
     bool firstLine_ = true; // may be sep=X
@@ -88,8 +91,9 @@ class ReadLoop : private LineSink
     bool hasHeader_ = false;
     std::string open_; // a record whose quoted cell goes on in the next line
     std::size_t openFrom_ = 0;
-    std::size_t headerSearch_ = 0; // lines looked at for the header
-    std::string bestGuess_;        // the line most like a header, for the message
+    QuoteScanner quotes_{Separator::Semicolon}; // of open_
+    std::size_t headerSearch_ = 0;              // lines looked at for the header
+    std::string bestGuess_;                     // the line most like a header, for the message
     std::size_t bestGuessNames_ = 0;
 
     RowWriter mainWriter_;

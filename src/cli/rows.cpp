@@ -55,6 +55,8 @@ inline std::uint64_t equalBytes(std::uint64_t w, char c)
 // returns the end.
 char *copyToSemicolons(char *to, const char *from, std::size_t n, char sep)
 {
+    if (n == 0)
+        return to; // from may be null then
     if (sep == ';')
         return static_cast<char *>(std::memcpy(to, from, n)) + n;
     const std::uint64_t swap = 0x0101010101010101 * static_cast<unsigned char>(sep ^ ';');
@@ -106,6 +108,20 @@ bool scanAsItCame(std::string_view line, char sep, std::size_t width, std::size_
         if (line[i] == sep && count++ == width)
             cut = i;
     return true;
+}
+
+// The fields of text up to the last that holds more than blanks, with the
+// separators between them.
+std::string_view withoutEmptyFields(std::string_view text, char sep)
+{
+    while (!text.empty()) {
+        const std::size_t last = text.rfind(sep);
+        const std::size_t start = last == std::string_view::npos ? 0 : last + 1;
+        if (!trim(text.substr(start)).empty())
+            break;
+        text = text.substr(0, last == std::string_view::npos ? 0 : last);
+    }
+    return text;
 }
 
 // An input number echoed with the output's decimal mark.
@@ -212,9 +228,19 @@ void RowWriter::reject(const RowContext &c, std::size_t number, const std::strin
 
 void RowWriter::point(const RowContext &c, const Punkt &p, std::size_t number)
 {
-    const Werte w = berechne(engine_, p.wert[0], p.wert[1], p.wert[2], p.wert[3]);
-    if (!stationPressure(c, p, w, number))
-        return;
+    Werte w;
+    if (compute(c, p, number, w))
+        write(c, p, w);
+}
+
+bool RowWriter::compute(const RowContext &c, const Punkt &p, std::size_t number, Werte &w)
+{
+    w = berechne(engine_, p.wert[0], p.wert[1], p.wert[2], p.wert[3]);
+    return stationPressure(c, p, w, number);
+}
+
+void RowWriter::write(const RowContext &c, const Punkt &p, const Werte &w)
+{
     if (c.asList) {
         list(c, p, w);
         return;
@@ -276,10 +302,8 @@ void RowWriter::passedRow(const RowContext &c, std::string_view line, const AsIt
     const char sep = asItCame.yes ? separatorChar(*c.separator) : ';';
     if (asItCame.yes) {
         if (asItCame.count > width) {
-            extraText = line.substr(asItCame.cut + 1);
-            // Empty fields beyond the width are dropped; text is kept.
-            while (!extraText.empty() && (extraText.back() == sep || isBlank(extraText.back())))
-                extraText.remove_suffix(1);
+            // Empty fields beyond the width are dropped; text is kept as written.
+            extraText = withoutEmptyFields(line.substr(asItCame.cut + 1), sep);
             line = line.substr(0, asItCame.cut);
         }
         o = out_.reserve(n + line.size() + extraText.size() + 1);

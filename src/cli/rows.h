@@ -50,6 +50,10 @@ class RowWriter
     void line(const RowContext &c, std::string_view line, std::size_t number);
     // The row, or the block of the list, of one point.
     void point(const RowContext &c, const Punkt &p, std::size_t number);
+    // The same in two steps: the values, or false once the point is rejected;
+    // then its row.
+    bool compute(const RowContext &c, const Punkt &p, std::size_t number, Werte &w);
+    void write(const RowContext &c, const Punkt &p, const Werte &w);
     void reject(const RowContext &c, std::size_t number, const std::string &why);
 
     // Whether any line was rejected.

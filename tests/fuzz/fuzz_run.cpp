@@ -1,0 +1,212 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
+// A whole run of brumo-calc, in-process, on any bytes given as a file, with
+// options from a small dictionary: the line reader, the header search, the
+// row writer on both threads and the output together. What the manual
+// promises is checked: output that is UTF-8 and bounded by what was read,
+// every passed row as wide as the header it stands under, and, on plain
+// inputs, one row per data line under --fields and a row or a message for
+// every data line of four numbers.
+//
+// The first byte says how many options follow (up to 7), each next byte
+// picks one; then one byte says whether the rest is one file, the same file
+// twice, or two files (its halves).
+#include "calc.h"
+#include "text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+const char *const dictionary[] = {
+    "--list",
+    "--no-header",
+    "--decimal-comma",
+    "-f",
+    "1,2,3,4",
+    "2,=0,3,4",
+    "-f1,=120,2,3",
+    "--fields=T,=0,P,RH",
+    "--fields=2,=0,3,T",
+    "-f",
+    "Temperatur,=1213,Luftdruck,Feuchte",
+    "--fields=18446744073709551615,=+2,p,4",
+    "--fields=2,=0,3,10000000",
+    "--fields=2,=0,3,1048577",
+    "--fields=1,=-5,2,99",
+    "--fields=1,=17000,2,3",
+    "--fields=\"a,b\",=0,2,3",
+    "--fields=1,=1e39,2,3",
+    "--fields==20,=0,=1013,4",
+    "--missing=-999,---",
+    "--missing=\"\"",
+    "--missing=-99.9,9",
+    "--missing=NA",
+    "--",
+    "20",
+};
+constexpr std::size_t words = sizeof dictionary / sizeof *dictionary;
+
+int fileWith(std::string_view bytes)
+{
+    const int fd = memfd_create("fuzz", 0);
+    if (fd < 0 || write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()))
+        std::abort();
+    return fd;
+}
+
+std::string contents(int fd)
+{
+    std::string all;
+    char buffer[1 << 16];
+    lseek(fd, 0, SEEK_SET);
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0)
+        all.append(buffer, std::size_t(n));
+    close(fd);
+    return all;
+}
+
+std::vector<std::string_view> linesOf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+// Input the accounting can follow without the reader's rules: printable
+// ASCII, LF line ends, no quotes, comments, HTML breaks or sep= line.
+bool plain(std::string_view text)
+{
+    for (const char c : text)
+        if (!(c == '\n' || c == '\t' || (c >= ' ' && c < 0x7f)) || c == '"' || c == '#' || c == '<')
+            return false;
+    return text.find("sep=") == std::string_view::npos;
+}
+
+// Lines that hold something to read.
+std::size_t dataLines(std::string_view text)
+{
+    std::size_t n = 0;
+    for (const std::string_view line : linesOf(text))
+        n += line.find_first_not_of(" \t;,") != std::string_view::npos;
+    return n;
+}
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    std::vector<std::string_view> args;
+    std::size_t count = data[0] % 8;
+    std::size_t at = 1;
+    for (; at < size && args.size() < count; ++at)
+        args.emplace_back(dictionary[data[at] % words]);
+    if (at == size)
+        return 0;
+    count = args.size();
+    const int inputs = data[at++] % 3; // one file, the same twice, or two
+    const std::string_view text(reinterpret_cast<const char *>(data) + at, size - at);
+
+    const std::string_view first = inputs == 2 ? text.substr(0, text.size() / 2) : text;
+    const std::string_view second = inputs == 2 ? text.substr(text.size() / 2) : text;
+    const int a = fileWith(first);
+    const int b = inputs == 2 ? fileWith(second) : a;
+    const std::string pathA = "/proc/self/fd/" + std::to_string(a);
+    const std::string pathB = "/proc/self/fd/" + std::to_string(b);
+    args.emplace_back(pathA);
+    if (inputs)
+        args.emplace_back(pathB);
+
+    const int out = fileWith({}), err = fileWith({});
+    const int status = brumoCalc(args, out, err);
+    close(a);
+    if (b != a)
+        close(b);
+    const std::string rows = contents(out), messages = contents(err);
+
+    check(status >= 0 && status <= 2);
+    check(isUtf8(rows));
+    // Rows are as wide as the input's own lines and header, never wider
+    // because of an option; a point's list is some 1.3 kB.
+    const std::size_t lines = std::size_t(std::count(text.begin(), text.end(), '\n')) + 2;
+    check(rows.size() <= 4 * text.size() + lines * (1400 + text.size()));
+    if (status == 2)
+        return 0;
+
+    bool list = false, noHeader = false, fields = false, names = false, marks = false;
+    for (const std::string_view arg :
+         std::vector(args.begin(), args.begin() + std::ptrdiff_t(count))) {
+        list = list || arg == "--list";
+        noHeader = noHeader || arg == "--no-header";
+        marks = marks || arg.starts_with("--missing");
+        std::string_view list;
+        if (arg.starts_with("--fields="))
+            list = arg.substr(9);
+        else if (arg.starts_with("-f"))
+            list = arg.substr(2);
+        else if (!arg.starts_with("-"))
+            list = arg; // after -f
+        fields = fields || arg.starts_with("-f") || arg.starts_with("--fields");
+        // A letter other than an exponent's is a name.
+        for (const char c : list)
+            names = names || (c != 'e' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')));
+    }
+    if (list || !plain(text))
+        return 0;
+
+    std::vector<std::string_view> out = linesOf(rows);
+    if (fields && !noHeader && !out.empty()) {
+        // Every row has at least as many fields as the header, which is the
+        // input's width and the fifteen values.
+        const std::size_t width = std::size_t(std::count(out[0].begin(), out[0].end(), ';'));
+        for (const std::string_view row : out)
+            check(std::size_t(std::count(row.begin(), row.end(), ';')) >= width);
+    }
+    if (!noHeader && !out.empty())
+        out.erase(out.begin(), out.begin() + 2);
+    if (inputs != 0)
+        return 0;
+    const std::size_t candidates = dataLines(text);
+    if (fields && !names) {
+        // One row a line, the header's aside.
+        check(out.size() == candidates || out.size() + 1 == candidates);
+    } else if (fields) {
+        check(out.size() <= candidates);
+    } else if (!marks) {
+        // A row or a message a line, the header's aside.
+        std::set<std::string> named;
+        const std::string prefix = "brumo-calc: " + pathA + ":";
+        for (const std::string_view m : linesOf(messages))
+            if (m.starts_with(prefix) && m.size() > prefix.size() && isDigit(m[prefix.size()]))
+                named.insert(std::string(
+                    m.substr(prefix.size(), m.find(':', prefix.size()) - prefix.size())));
+        const std::size_t accounted = out.size() + named.size();
+        check(accounted == candidates || accounted + 1 == candidates);
+    }
+    return 0;
+}
