@@ -179,24 +179,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (list || !plain(text))
         return 0;
 
-    std::vector<std::string_view> out = linesOf(rows);
-    if (fields && !noHeader && !out.empty()) {
+    std::vector<std::string_view> written = linesOf(rows);
+    if (fields && !noHeader && !written.empty()) {
         // Every row has at least as many fields as the header, which is the
         // input's width and the fifteen values.
-        const std::size_t width = std::size_t(std::count(out[0].begin(), out[0].end(), ';'));
-        for (const std::string_view row : out)
+        const std::size_t width = std::size_t(std::count(written[0].begin(), written[0].end(), ';'));
+        for (const std::string_view row : written)
             check(std::size_t(std::count(row.begin(), row.end(), ';')) >= width);
     }
-    if (!noHeader && !out.empty())
-        out.erase(out.begin(), out.begin() + 2);
+    if (!noHeader && !written.empty())
+        written.erase(written.begin(), written.begin() + 2);
     if (inputs != 0)
         return 0;
     const std::size_t candidates = dataLines(text);
     if (fields && !names) {
         // One row a line, the header's aside.
-        check(out.size() == candidates || out.size() + 1 == candidates);
+        check(written.size() == candidates || written.size() + 1 == candidates);
     } else if (fields) {
-        check(out.size() <= candidates);
+        check(written.size() <= candidates);
     } else if (!marks) {
         // A row or a message a line, the header's aside.
         std::set<std::string> named;
@@ -205,7 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (m.starts_with(prefix) && m.size() > prefix.size() && isDigit(m[prefix.size()]))
                 named.insert(std::string(
                     m.substr(prefix.size(), m.find(':', prefix.size()) - prefix.size())));
-        const std::size_t accounted = out.size() + named.size();
+        const std::size_t accounted = written.size() + named.size();
         check(accounted == candidates || accounted + 1 == candidates);
     }
     return 0;
