@@ -248,12 +248,23 @@ std::string tempFile(const std::string &text)
     return name;
 }
 
+// A megabyte of log lines, after a quote that is never closed where quote is
+// set: then every line joins the first one's record.
+std::string quoteLog(bool quote)
+{
+    std::string text = quote ? "T;H;P;RH\n20;0;1013;\"50\n" : "T;H;P;RH\n20;0;1013;50\n";
+    for (int i = 0; text.size() < (std::size_t(1) << 20) - 16; ++i)
+        text += std::to_string(i % 40) + ";0;1013;50\n";
+    return text;
+}
+const Args quoteArgs = {"-f", "1,2,3,4"};
+
 double timed(std::vector<double> &runs, const char *calc, const std::string &file, const Args &args,
-             bool einKern = false)
+             bool einKern = false, int expected = 0)
 {
     const Run r = runFile(calc, file.c_str(), args, einKern);
     // A log line without a reading is the only failure a log may have; these have none.
-    if (r.status != 0) {
+    if (r.status != expected << 8) {
         std::fprintf(stderr, "brumo-calc failed (status %d)\n", r.status);
         std::exit(1);
     }
@@ -277,9 +288,11 @@ int main(int argc, char **argv)
     const std::string plain120 = tempFile(points(n, Form::Punkte120));
     const std::string log = tempFile(points(n, Form::Log));
     const std::string logEn = tempFile(points(n, Form::LogEn));
+    const std::string quoted = tempFile(quoteLog(true)), unquoted = tempFile(quoteLog(false));
 
     // Alternate them so that all see the same machine.
     std::vector<double> floors, runs, runs120, logs, logsEn, oneCore, oneCoreLog, missing;
+    std::vector<double> quotes, noQuotes;
     for (int round = 0; round < 7; ++round) {
         floors.push_back(floorSeconds(input));
         timed(runs, calc, file, plainArgs);
@@ -289,8 +302,10 @@ int main(int argc, char **argv)
         timed(logs, calc, log, logArgs);
         timed(logsEn, calc, logEn, logArgs);
         timed(oneCoreLog, calc, log, logArgs, true);
+        timed(quotes, calc, quoted, quoteArgs, false, 1); // named: the quote is not closed
+        timed(noQuotes, calc, unquoted, quoteArgs);
     }
-    for (const std::string &f : {file, plain120, log, logEn})
+    for (const std::string &f : {file, plain120, log, logEn, quoted, unquoted})
         unlink(f.c_str());
     const double floor = median(floors), run = median(runs);
     const double run120 = median(runs120), runLog = median(logs), runLogEn = median(logsEn);
@@ -326,6 +341,10 @@ int main(int argc, char **argv)
     std::printf("| `,` log / four-number lines | %.3f | <= 1.5 |\n", runLogEn / run120);
     std::printf("| the log on one core (median of 7) | %.3f s, second core gains %.2fx | |\n",
                 oneLog, oneLog / runLog);
+    std::printf("| 1 MiB of log lines after a quote never closed (median of 7) | %.3f s | |\n",
+                median(quotes));
+    std::printf("| the same lines without the quote (median of 7) | %.3f s | |\n",
+                median(noQuotes));
     std::printf("| peak memory, 1,000 points | %.2f MiB | |\n", small.peakKiB / 1024.0);
     std::printf("| peak memory, 10,000,000 points | %.2f MiB (%+.2f MiB) | within 1 MiB |\n",
                 large.peakKiB / 1024.0, (large.peakKiB - small.peakKiB) / 1024.0);
