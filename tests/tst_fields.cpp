@@ -107,16 +107,32 @@ void TestFields::leftOpen_data()
     QTest::newRow("open at the end") << QByteArray("1;\"Sensor getauscht,") << true;
     QTest::newRow("doubled quote at the end") << QByteArray("1;\"say \"\"") << true;
     QTest::newRow("quote inside a field opens nothing") << QByteArray("1;5\" rain") << false;
+    QTest::newRow("closed in the next line") << QByteArray("1;\"two\nlines\";2") << false;
+    QTest::newRow("closing quote at a line end") << QByteArray("1;\"a\"\n\"b") << false;
+    QTest::newRow("blanks before the quote") << QByteArray("1;  \"a;b") << true;
+    QTest::newRow("text after the closing quote") << QByteArray("1;\"a\"b\";c") << false;
 }
 
-// Whether a quoted cell goes on in the next line.
+// Whether a quoted cell goes on in the next line; read piece by piece, cut
+// anywhere, the record says the same under every separator.
 void TestFields::leftOpen()
 {
     QFETCH(QByteArray, line);
     QFETCH(bool, open);
+    const std::string_view text(line.constData(), std::size_t(line.size()));
     FieldSplitter f;
-    f.split(std::string_view(line.constData(), line.size()), Separator::Semicolon);
+    f.split(text, Separator::Semicolon);
     QCOMPARE(f.leftOpen(), open);
+    for (const Separator s :
+         {Separator::Semicolon, Separator::Comma, Separator::Tab, Separator::Blanks}) {
+        f.split(text, s);
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            QuoteScanner q(s);
+            q.feed(text.substr(0, cut));
+            q.feed(text.substr(cut));
+            QCOMPARE(q.open(), f.leftOpen());
+        }
+    }
 }
 
 void TestFields::written_data()

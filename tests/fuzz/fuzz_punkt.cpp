@@ -39,6 +39,12 @@ void fields(const std::string &line)
     for (const Separator t :
          {Separator::Blanks, Separator::Semicolon, Separator::Comma, Separator::Tab}) {
         const std::vector<Field> &teile = f.split(line, t);
+        // A record read in two pieces is open where the splitter leaves it open.
+        QuoteScanner quotes(t);
+        quotes.feed(std::string_view(line).substr(0, line.size() / 3));
+        quotes.feed(std::string_view(line).substr(line.size() / 3));
+        if (quotes.open() != f.leftOpen())
+            std::abort();
         std::string zurueck(2 * line.size() + 2 * teile.size() + 2, '\0');
         char *o = zurueck.data();
         std::vector<std::string> texte;

@@ -183,7 +183,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (fields && !noHeader && !written.empty()) {
         // Every row has at least as many fields as the header, which is the
         // input's width and the fifteen values.
-        const std::size_t width = std::size_t(std::count(written[0].begin(), written[0].end(), ';'));
+        const std::size_t width =
+            std::size_t(std::count(written[0].begin(), written[0].end(), ';'));
         for (const std::string_view row : written)
             check(std::size_t(std::count(row.begin(), row.end(), ';')) >= width);
     }
