@@ -610,6 +610,13 @@ void addBoundRows()
         << QByteArray("brumo-calc: field 3 (pressure): \"1013\" hPa at 17000 m gives a station "
                       "pressure of -83987 hPa; expected above 0\n")
         << 1;
+    QTest::newRow("NUL byte past the first block: only its line")
+        << QStringList{"--no-header"}
+        << QByteArray("20 0 1013 50\n").repeated(30000) + QByteArray("2\0 0 1013 50\n", 13) +
+               "-5 300 1015 60\n"
+        << ("20;0;1013;50;" + at20).repeated(30000) + "-5;300;1015;60;" + atMinus5
+        << QByteArray("brumo-calc: standard input:30001: holds NUL bytes, which are not text\n")
+        << 1;
     QTest::newRow("standard input no text: read to its end, once")
         << QStringList{"--no-header", "-", "-"}
         << "PK\x03\x04\x14\x00" + QByteArray(300000, 'x') + "\n20 0 1013 50\n"

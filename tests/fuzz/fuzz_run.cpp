@@ -164,6 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         list = list || arg == "--list";
         noHeader = noHeader || arg == "--no-header";
         marks = marks || arg.starts_with("--missing");
+        if (arg == "--")
+            break; // the rest are files
         std::string_view list;
         if (arg.starts_with("--fields="))
             list = arg.substr(9);
