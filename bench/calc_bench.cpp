@@ -8,6 +8,7 @@
 // either kind. Asserts nothing.
 //
 // Usage: calc_bench PATH-TO-BRUMO-CALC
+#include "berechne.h"
 #include "engine.h"
 #include "numbers.h"
 #include "werte.h"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brumo-Team
 // SPDX-License-Identifier: MIT
 
+#include "berechne.h"
 #include "engine.h"
 #include "werte.h"
 #include "zahltext.h"

@@ -20,16 +20,16 @@ void report(std::string_view text, int fd)
 
 void Output::grow(std::size_t n)
 {
-    if (fd_ >= 0)
+    if (fd_ != keepAll)
         flush();
     if (buffer_.size() - used_ < n)
-        buffer_.resize(std::max(used_ + n, fd_ >= 0 ? n : 2 * buffer_.size()));
+        buffer_.resize(std::max(used_ + n, fd_ != keepAll ? n : 2 * buffer_.size()));
 }
 
 void Output::text(std::string_view s)
 {
     // More than the buffer holds goes out as it is.
-    if (fd_ >= 0 && s.size() > buffer_.size()) {
+    if (fd_ != keepAll && s.size() > buffer_.size()) {
         flush();
         write(s.data(), s.size());
         return;
@@ -40,7 +40,7 @@ void Output::text(std::string_view s)
 
 void Output::message(const std::string &text)
 {
-    if (fd_ < 0) {
+    if (fd_ == keepAll) {
         messages_.emplace_back(used_, text);
         return;
     }
@@ -51,7 +51,7 @@ void Output::message(const std::string &text)
 
 void Output::flush()
 {
-    if (fd_ < 0)
+    if (fd_ == keepAll)
         return;
     write(buffer_.data(), used_);
     used_ = 0;

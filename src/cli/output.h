@@ -15,12 +15,14 @@ void report(std::string_view text, int fd = 2);
 
 // Output through one buffer: memory does not grow with the input, and a
 // write error ends the program (quietly when the reader has gone away).
-// Without a file descriptor it keeps everything, messages in their place,
-// until another Output takes it over.
+// Made with keepAll instead of a file descriptor, it keeps everything,
+// messages in their place, until another Output takes it over.
 class Output
 {
   public:
-    // Messages go to errorFd.
+    static constexpr int keepAll = -1;
+
+    // Rows to fd, messages to errorFd.
     explicit Output(int fd = 1, int errorFd = 2) : fd_(fd), errorFd_(errorFd) {}
 
     // Room for n bytes at the returned place; commit() says where they end.

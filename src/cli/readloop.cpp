@@ -87,7 +87,7 @@ void ReadLoop::finish()
 
 void ReadLoop::point(const Punkt &p)
 {
-    context_.inputName = nullptr;
+    context_.inputName.clear();
     Werte w;
     // A point refused gets its message alone, as one that cannot be read.
     if (!mainWriter_.compute(context_, p, 0, w)) {
@@ -101,7 +101,7 @@ void ReadLoop::point(const Punkt &p)
 void ReadLoop::read(int fd, const std::string &name)
 {
     ++inputs_;
-    context_.inputName = &name;
+    context_.inputName = name;
     context_.separator.reset();
     firstLine_ = true;
     headerSearch_ = 0;
@@ -126,7 +126,7 @@ void ReadLoop::read(int fd, const std::string &name)
 
 void ReadLoop::message(std::size_t number, const std::string &why)
 {
-    out_.message(*context_.inputName + ":" + std::to_string(number) + ": " + why);
+    out_.message(context_.inputName + ":" + std::to_string(number) + ": " + why);
 }
 
 void ReadLoop::endOfInput()
@@ -149,7 +149,7 @@ void ReadLoop::endOfInput()
         longer.first = side.first;
     longer.lines += side.lines;
     if (longer.lines)
-        out_.message(*context_.inputName + ": " + std::to_string(longer.lines) +
+        out_.message(context_.inputName + ": " + std::to_string(longer.lines) +
                      (longer.lines == 1 ? " line" : " lines") + " (the first: line " +
                      std::to_string(longer.first) + ") " + (longer.lines == 1 ? "has" : "have") +
                      " more fields than " +
@@ -314,7 +314,7 @@ void ReadLoop::noHeader(std::size_t number)
     }
     if (number)
         why += " (looked for in the first " + std::to_string(headerWithin) + " lines)";
-    out_.message(*context_.inputName + ": --fields: " + why);
+    out_.message(context_.inputName + ": --fields: " + why);
     status_ = 2;
 }
 
@@ -336,7 +336,7 @@ void ReadLoop::startData(const std::vector<Field> &fields, bool names)
             if (auswahl_.spalte(k) <= fields.size())
                 width = std::max(width, auswahl_.spalte(k));
         context_.width = width;
-        widthFrom_ = (names ? "the header line of " : "the first line of ") + *context_.inputName;
+        widthFrom_ = (names ? "the header line of " : "the first line of ") + context_.inputName;
         widthInput_ = inputs_;
     }
     headerDue_ = false;

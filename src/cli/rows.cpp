@@ -3,6 +3,7 @@
 
 #include "rows.h"
 
+#include "berechne.h"
 #include "beschriftung.h"
 #include "text.h"
 #include "werte.h"
@@ -220,8 +221,8 @@ bool RowWriter::stationPressure(const RowContext &c, const Punkt &p, const Werte
 void RowWriter::reject(const RowContext &c, std::size_t number, const std::string &why)
 {
     failed_ = true;
-    if (c.inputName)
-        out_.message(*c.inputName + ":" + std::to_string(number) + ": " + why);
+    if (!c.inputName.empty())
+        out_.message(c.inputName + ":" + std::to_string(number) + ": " + why);
     else
         out_.message(why); // a point from the command line
 }

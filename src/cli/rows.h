@@ -31,7 +31,8 @@ struct RowContext {
     std::size_t width = 0;
     bool asList = false;
     bool decimalComma = false;
-    const std::string *inputName = nullptr;
+    // The input in messages; empty for a point from the command line.
+    std::string inputName;
 };
 
 // Splits a line as the context says. A plain line is trimmed first, in place.

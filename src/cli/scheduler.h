@@ -55,7 +55,7 @@ class Scheduler
     void helper();
 
     Output &out_;
-    Output kept_{-1};
+    Output kept_{Output::keepAll}; // the second half's, until the first is out
     RowWriter sideWriter_{kept_};
     std::thread thread_;
     bool noThread_ = false;

@@ -190,8 +190,22 @@ void engine::fileexport(float _pO, float _LD, float _tK, float _pS, float _Sd, f
         return;
     }
 
-    const Werte w{_pO,  _LD,     _tK,     _pS,   _Sd,      _pD,      _dru,  _TP,
-                  _TP2, _spezF1, _spezF2, _feu2, _saettF1, _saettF2, _aequT};
+    Werte w{};
+    w.pO = _pO;
+    w.LD = _LD;
+    w.tK = _tK;
+    w.pS = _pS;
+    w.Sd = _Sd;
+    w.pD = _pD;
+    w.dru = _dru;
+    w.TP = _TP;
+    w.TP2 = _TP2;
+    w.spezF1 = _spezF1;
+    w.spezF2 = _spezF2;
+    w.feu2 = _feu2;
+    w.saettF1 = _saettF1;
+    w.saettF2 = _saettF2;
+    w.aequT = _aequT;
     std::string exportfile = exportSpalten() + '\n' + exportEinheiten() + '\n';
     for (const Exportspalte &s : exportReihenfolge)
         exportfile += zahlText(w.*s.wert) + ';';

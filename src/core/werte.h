@@ -7,8 +7,6 @@
 #include <array>
 #include <string>
 
-class engine;
-
 // The fifteen results of one point.
 struct Werte {
     float pO, LD, tK, pS, Sd, pD, dru, TP, TP2, spezF1, spezF2, feu2, saettF1, saettF2, aequT;
@@ -58,10 +56,5 @@ inline constexpr std::array<Eingabespalte, 4> eingabespalten{{
     {"Luftdruck", "hPa"},
     {"Luftfeuchtigkeit", "%"},
 }};
-
-// The formulas chained as a calculation runs them on e: each result feeds the
-// later steps, and the second method's vapour pressure and humidity are read
-// back from e.
-Werte berechne(engine &e, float t, float h, float p, float relF);
 
 #endif

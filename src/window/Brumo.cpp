@@ -4,6 +4,7 @@
 #include "Brumo.h"
 #include "beschriftung.h"
 
+#include "berechne.h"
 #include "engine.h"
 #include "ganzezahl.h"
 #include "werte.h"
