@@ -3,62 +3,15 @@
 
 #include "auswahl.h"
 
+#include "bereich.h"
 #include "lines.h"
+#include "messages.h"
 #include "numbers.h"
 #include "text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <utility>
-
-const char *const groesse[4] = {"temperature", "altitude", "pressure", "humidity"};
-
-std::string feldMeldung(std::size_t column, int k)
-{
-    return "field " + std::to_string(column) + " (" + groesse[k] + "): ";
-}
-
-namespace {
-
-// Where the formulas mean something: above absolute zero, a pressure above
-// 0, a relative humidity from 0 to 100 %. (The station pressure is checked
-// once it is computed.)
-inline bool imBereich(int k, float wert)
-{
-    switch (k) {
-    case 0:
-        return double(wert) > -273.15;
-    case 2:
-        return wert > 0;
-    case 3:
-        return wert >= 0 && wert <= 100;
-    default:
-        return true;
-    }
-}
-
-// Why a value is outside, and how to declare it missing if it looks like a mark.
-std::string ausserhalb(int k, std::string_view text)
-{
-    std::string why = quoted(text);
-    if (k == 0)
-        why += " is below absolute zero (-273.15 degrees Celsius)";
-    else if (k == 2)
-        why += " is not a pressure; expected hPa above 0";
-    else
-        why += " is not a relative humidity; expected 0 to 100 %";
-    if (looksLikeMark(text))
-        why += "; if it marks a missing reading, say so: --missing=" + markFor(text);
-    return why;
-}
-
-// The start of a message about entry k of the list.
-std::string eintragMeldung(std::size_t k)
-{
-    return "entry " + std::to_string(k + 1) + " (" + groesse[k] + "): ";
-}
-
-} // namespace
 
 Separator plainLine(std::string_view &line, std::optional<Separator> given)
 {
@@ -87,7 +40,7 @@ bool Auswahl::setze(std::string_view liste, std::string &why)
             if (!teile[k].quoted && t.size() > 1 && t[0] == '=' && isNumber(trim(t.substr(1))) &&
                 !teile[k + 1].text.empty() &&
                 teile[k + 1].text.find_first_not_of("0123456789") == std::string::npos) {
-                why = eintragMeldung(k) + "\"" + t + "," + teile[k + 1].text +
+                why = entryPrefix(groessen[k]) + "\"" + t + "," + teile[k + 1].text +
                       "\" is a decimal comma, which separates entries here; write " + t + "." +
                       teile[k + 1].text;
                 return false;
@@ -97,10 +50,11 @@ bool Auswahl::setze(std::string_view liste, std::string &why)
               std::to_string(teile.size());
         return false;
     }
-    for (std::size_t k = 0; k < 4; ++k) {
+    for (const Groesse g : groessen) {
+        const std::size_t k = std::size_t(g);
         Eintrag e;
         const std::string_view t = teile[k].text;
-        const std::string wer = eintragMeldung(k);
+        const std::string wer = entryPrefix(g);
         if (t.empty()) {
             why = wer + "empty; expected a column number, a column name or =NUMBER";
             return false;
@@ -117,8 +71,8 @@ bool Auswahl::setze(std::string_view liste, std::string &why)
                 why = wer + warum;
                 return false;
             }
-            if (!imBereich(int(k), e.wert)) {
-                why = wer + ausserhalb(int(k), e.text);
+            if (!imBereich(g, e.wert)) {
+                why = wer + ausserhalb(g, e.text);
                 return false;
             }
         } else if (!teile[k].quoted &&
@@ -167,8 +121,8 @@ bool Auswahl::hatAlleNamen(const std::vector<Field> &kopf) const
 
 bool Auswahl::loeseNamen(const std::vector<Field> &kopf, std::string &why)
 {
-    for (std::size_t k = 0; k < 4; ++k) {
-        Eintrag &e = eintrag_[k];
+    for (const Groesse g : groessen) {
+        Eintrag &e = eintrag_[std::size_t(g)];
         if (e.name.empty())
             continue;
         std::vector<std::size_t> spalten;
@@ -176,13 +130,13 @@ bool Auswahl::loeseNamen(const std::vector<Field> &kopf, std::string &why)
             if (trim(kopf[c].text) == e.name)
                 spalten.push_back(c + 1);
         if (spalten.size() > 1) {
-            why = eintragMeldung(k) + "columns " + std::to_string(spalten[0]) + " and " +
+            why = entryPrefix(g) + "columns " + std::to_string(spalten[0]) + " and " +
                   std::to_string(spalten[1]) + " are both named " + quoted(e.name) +
                   "; choose one by its number";
             return false;
         }
         if (spalten.empty()) {
-            why = eintragMeldung(k) + "no column named " + quoted(e.name) +
+            why = entryPrefix(g) + "no column named " + quoted(e.name) +
                   " in the header line; it has";
             for (std::size_t c = 0; c < kopf.size(); ++c)
                 why += (c ? ", " : " ") + quoted(trim(kopf[c].text));
@@ -213,11 +167,12 @@ bool Auswahl::istKopf(const std::vector<Field> &fields, Separator separator) con
     return true;
 }
 
-std::string Auswahl::meldung(int k) const
+std::string Auswahl::meldung(Groesse g) const
 {
-    if (eintrag_[k].spalte == 0)
-        return "--fields " + eintragMeldung(std::size_t(k)) + "=" + eintrag_[k].text + ": ";
-    return feldMeldung(eintrag_[k].spalte, k);
+    const Eintrag &e = eintrag_[std::size_t(g)];
+    if (e.spalte == 0)
+        return "--fields " + entryPrefix(g) + "=" + e.text + ": ";
+    return fieldPrefix(e.spalte, g);
 }
 
 Auswahl::Gelesen Auswahl::waehle(const std::vector<Field> &fields, Separator separator,
@@ -229,34 +184,34 @@ Auswahl::Gelesen Auswahl::waehle(const std::vector<Field> &fields, Separator sep
         return Gelesen::Fehler;
     }
     bool fehlt = false;
-    for (int k = 0; k < 4; ++k) {
-        const Eintrag &e = eintrag_[k];
+    for (const Groesse g : groessen) {
+        const Eintrag &e = eintrag_[std::size_t(g)];
         if (e.spalte == 0) {
-            punkt.text[k] = e.text;
-            punkt.wert[k] = e.wert;
+            punkt.text(g) = e.text;
+            punkt.wert(g) = e.wert;
         } else if (e.spalte > fields.size()) {
-            why = feldMeldung(e.spalte, k) + "missing; the line has " +
+            why = fieldPrefix(e.spalte, g) + "missing; the line has " +
                   std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields");
             return Gelesen::Fehler;
         } else {
             const Field &f = fields[e.spalte - 1];
-            punkt.text[k] = trim(f.text);
+            punkt.text(g) = trim(f.text);
             // A text mark is never a number, so only what is not needs comparing.
-            if (!readNumber(punkt.text[k], punkt.wert[k], why, commaIsDecimal(separator, f))) {
-                if (marks.isMarkText(punkt.text[k])) {
+            if (!readNumber(punkt.text(g), punkt.wert(g), why, commaIsDecimal(separator, f))) {
+                if (marks.isMarkText(punkt.text(g))) {
                     fehlt = true;
                     continue;
                 }
-                why = feldMeldung(e.spalte, k) + why;
+                why = fieldPrefix(e.spalte, g) + why;
                 return Gelesen::Fehler;
             }
-            if (marks.isMarkValue(punkt.wert[k])) {
+            if (marks.isMarkValue(punkt.wert(g))) {
                 fehlt = true;
                 continue;
             }
         }
-        if (!imBereich(k, punkt.wert[k])) {
-            why = meldung(k) + ausserhalb(k, punkt.text[k]);
+        if (!imBereich(g, punkt.wert(g))) {
+            why = meldung(g) + ausserhalb(g, punkt.text(g));
             return Gelesen::Fehler;
         }
     }

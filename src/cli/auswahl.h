@@ -6,26 +6,13 @@
 
 #include "fields.h"
 #include "missing.h"
+#include "punkt.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// One point of brumo-calc's input: temperature, altitude, sea-level pressure
-// and relative humidity, each as written and as the engine takes it.
-struct Punkt {
-    std::string_view text[4];
-    float wert[4];
-};
-
-// What the four quantities are called in messages.
-extern const char *const groesse[4];
-
-// The start of a message about the field in column (from 1) that holds
-// quantity k: "field 3 (pressure): ".
-std::string feldMeldung(std::size_t column, int k);
 
 // A plain line of four numbers: trimmed, without the separators that may
 // close it (Brumo's own files end every field with a semicolon, spreadsheets
@@ -67,17 +54,17 @@ class Auswahl
     Gelesen waehle(const std::vector<Field> &fields, Separator separator, const MissingMarks &marks,
                    Punkt &punkt, std::string &why) const;
 
-    // The start of a message about quantity k: its field, or its entry of
+    // The start of a message about quantity g: its field, or its entry of
     // the list where it is a fixed value.
-    std::string meldung(int k) const;
+    std::string meldung(Groesse g) const;
 
     // The last column it reads, counted from 1.
     std::size_t letzteSpalte() const;
 
-    // The column of quantity k, counted from 1; 0 for a fixed value.
-    std::size_t spalte(int k) const
+    // The column of quantity g, counted from 1; 0 for a fixed value.
+    std::size_t spalte(Groesse g) const
     {
-        return eintrag_[k].spalte;
+        return eintrag_[std::size_t(g)].spalte;
     }
 
   private:

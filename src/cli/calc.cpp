@@ -4,6 +4,7 @@
 #include "calc.h"
 
 #include "auswahl.h"
+#include "messages.h"
 #include "numbers.h"
 #include "output.h"
 #include "readloop.h"
@@ -177,7 +178,8 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
             "a point needs four numbers (temperature, altitude, pressure, humidity), got " +
             std::to_string(operanden.size()));
 
-    ReadLoop loop(out, settings);
+    ExitStatus status;
+    ReadLoop loop(out, settings, status);
     if (einPunkt) {
         // Read as a line of four fields would be, decimal commas and all.
         std::vector<Field> fields;
@@ -207,15 +209,15 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
                 ::close(fd);
             } else {
                 const int error = errno;
-                out.message(std::string(o) + ": " + std::strerror(error));
-                loop.fail();
+                out.message(wherePrefix(o) + std::strerror(error));
+                status.failed();
             }
-            if (loop.status() == 2)
+            if (status.value() == 2)
                 break;
         }
     }
-    if (loop.status() != 2)
+    if (status.value() != 2)
         loop.finish();
     out.flush();
-    return loop.status();
+    return status.value();
 }

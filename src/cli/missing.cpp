@@ -3,6 +3,7 @@
 
 #include "missing.h"
 
+#include "messages.h"
 #include "numbers.h"
 #include "text.h"
 
@@ -18,8 +19,7 @@ bool MissingMarks::set(std::string_view list, std::string &why)
         float value;
         std::string ignored;
         if (e.text.empty() && !e.quoted) {
-            why = "entry " + std::to_string(k + 1) +
-                  " is empty; to declare empty fields missing, write \"\"";
+            why = entryName(k + 1) + " is empty; to declare empty fields missing, write \"\"";
             return false;
         }
         if (isNumber(e.text) && readNumber(e.text, value, ignored))

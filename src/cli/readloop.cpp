@@ -52,22 +52,16 @@ std::size_t usedWidth(const std::vector<Field> &fields)
 
 } // namespace
 
-ReadLoop::ReadLoop(Output &out, Settings settings)
+ReadLoop::ReadLoop(Output &out, Settings settings, ExitStatus &status)
     : out_(out), settings_(std::move(settings)), auswahl_(settings_.columns.value_or(Auswahl())),
-      mainWriter_(out_), scheduler_(out_)
+      status_(status), mainWriter_(out_), scheduler_(out_)
 {
+    context_.status = &status_;
     context_.auswahl = &auswahl_;
     context_.marks = &settings_.missing;
     context_.passThrough = settings_.columns.has_value();
     context_.asList = settings_.asList;
     context_.decimalComma = settings_.decimalComma;
-}
-
-int ReadLoop::status() const
-{
-    if (status_ == 0 && (mainWriter_.failed() || scheduler_.failed()))
-        return 1;
-    return status_;
 }
 
 void ReadLoop::plainHeader()
@@ -109,37 +103,37 @@ void ReadLoop::read(int fd, const std::string &name)
     bestGuess_.clear();
     bestGuessNames_ = 0;
     const ReadEnd end = reader_.read(fd, *this);
-    if (status_ == 2)
+    if (status_.value() == 2)
         return;
     if (!end.notText.empty()) {
         headerDue_ = false; // nothing at all goes out for it
-        out_.message(name + ": " + end.notText);
-        fail();
+        out_.message(wherePrefix(name) + end.notText);
+        status_.failed();
         return;
     }
     endOfInput();
     if (end.error) {
-        out_.message(name + ": read error: " + std::strerror(end.error));
-        fail();
+        out_.message(wherePrefix(name) + "read error: " + std::strerror(end.error));
+        status_.failed();
     }
 }
 
 void ReadLoop::message(std::size_t number, const std::string &why)
 {
-    out_.message(context_.inputName + ":" + std::to_string(number) + ": " + why);
+    out_.message(wherePrefix(context_.inputName, number) + why);
 }
 
 void ReadLoop::endOfInput()
 {
     if (!open_.empty()) {
         message(openFrom_, "a quote opened in this line is not closed by the end of the input");
-        fail();
+        status_.failed();
         joined_.push_back(std::move(open_));
         open_.clear();
         pending_.push_back({joined_.back(), openFrom_});
     }
     workOnPending();
-    if (!inData_ && auswahl_.mitNamen() && status_ != 2) {
+    if (!inData_ && auswahl_.mitNamen() && status_.value() != 2) {
         noHeader(0);
         return;
     }
@@ -149,7 +143,7 @@ void ReadLoop::endOfInput()
         longer.first = side.first;
     longer.lines += side.lines;
     if (longer.lines)
-        out_.message(context_.inputName + ": " + std::to_string(longer.lines) +
+        out_.message(wherePrefix(context_.inputName) + std::to_string(longer.lines) +
                      (longer.lines == 1 ? " line" : " lines") + " (the first: line " +
                      std::to_string(longer.first) + ") " + (longer.lines == 1 ? "has" : "have") +
                      " more fields than " +
@@ -168,7 +162,7 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
         if (open_.size() + 1 + line.size() > LineReader::longest) {
             message(openFrom_, "a quote opened in this line is not closed within " +
                                    std::to_string(LineReader::longest) + " bytes");
-            fail();
+            status_.failed();
             open_.clear();
             return true;
         }
@@ -239,7 +233,7 @@ bool ReadLoop::beforeData(std::string_view line, std::size_t number)
             }
             message(number,
                     quoted(line) + ": brumo-calc reads fields separated by ; , tabs or blanks");
-            fail();
+            status_.failed();
             return false;
         }
     }
@@ -291,7 +285,7 @@ bool ReadLoop::findHeader(std::string_view line, std::size_t number)
     std::string why;
     if (!auswahl_.loeseNamen(fields, why)) {
         message(number, "--fields: " + why);
-        status_ = 2;
+        status_.wrongUsage();
         return false;
     }
     context_.separator = separator;
@@ -314,8 +308,8 @@ void ReadLoop::noHeader(std::size_t number)
     }
     if (number)
         why += " (looked for in the first " + std::to_string(headerWithin) + " lines)";
-    out_.message(context_.inputName + ": --fields: " + why);
-    status_ = 2;
+    out_.message(wherePrefix(context_.inputName) + "--fields: " + why);
+    status_.wrongUsage();
 }
 
 // The first input to reach its data sets the width of every passed row: its
@@ -332,9 +326,9 @@ void ReadLoop::startData(const std::vector<Field> &fields, bool names)
     }
     if (widthFrom_.empty()) {
         std::size_t width = std::max(usedWidth(fields), std::size_t(1));
-        for (int k = 0; k < 4; ++k)
-            if (auswahl_.spalte(k) <= fields.size())
-                width = std::max(width, auswahl_.spalte(k));
+        for (const Groesse g : groessen)
+            if (auswahl_.spalte(g) <= fields.size())
+                width = std::max(width, auswahl_.spalte(g));
         context_.width = width;
         widthFrom_ = (names ? "the header line of " : "the first line of ") + context_.inputName;
         widthInput_ = inputs_;

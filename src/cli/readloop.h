@@ -6,6 +6,7 @@
 
 #include "auswahl.h"
 #include "lines.h"
+#include "messages.h"
 #include "missing.h"
 #include "output.h"
 #include "rows.h"
@@ -35,7 +36,8 @@ struct Settings {
 class ReadLoop : private LineSink
 {
   public:
-    ReadLoop(Output &out, Settings settings);
+    // What went wrong goes to status.
+    ReadLoop(Output &out, Settings settings, ExitStatus &status);
 
     // The row of one point given on the command line.
     void point(const Punkt &p);
@@ -46,15 +48,6 @@ class ReadLoop : private LineSink
     // After the last input: the header lines of four-column rows, if no row
     // and no input that is no text came before.
     void finish();
-
-    // 0 if every line was read, 1 if any was not, 2 if the columns asked for
-    // were not in the header line.
-    int status() const;
-    void fail()
-    {
-        if (status_ == 0)
-            status_ = 1;
-    }
 
   private:
     bool line(std::string_view line, std::size_t number) override;
@@ -80,7 +73,7 @@ class ReadLoop : private LineSink
     RowContext context_;
     bool headerWritten_ = false;
     bool headerDue_ = true; // an empty run still writes the header lines
-    int status_ = 0;
+    ExitStatus &status_;
     std::size_t inputs_ = 0;     // read so far, this one too
     std::string widthFrom_;      // the line that set the width of passed rows
     std::size_t widthInput_ = 0; // and its input

@@ -4,6 +4,7 @@
 #include "rows.h"
 
 #include "berechne.h"
+#include "bereich.h"
 #include "beschriftung.h"
 #include "text.h"
 #include "werte.h"
@@ -183,8 +184,8 @@ void RowWriter::line(const RowContext &c, std::string_view line, std::size_t num
         if (!c.passThrough || c.asList) {
             point(c, p, number);
         } else {
-            const Werte w = berechne(engine_, p.wert[0], p.wert[1], p.wert[2], p.wert[3]);
-            const bool computed = stationPressure(c, p, w, number);
+            Werte w;
+            const bool computed = compute(c, p, number, w);
             passedRow(c, whole, asItCame.yes ? asItCame : AsItCame{}, fields,
                       computed ? &w : nullptr, number);
         }
@@ -203,28 +204,10 @@ void RowWriter::line(const RowContext &c, std::string_view line, std::size_t num
     }
 }
 
-// The formulas mean something only above zero station pressure.
-bool RowWriter::stationPressure(const RowContext &c, const Punkt &p, const Werte &w,
-                                std::size_t number)
-{
-    if (w.pO > 0)
-        return true;
-    char text[zahlTextPlatz];
-    const std::string pO(text, zahlTextIn(text, w.pO));
-    reject(c, number,
-           c.auswahl->meldung(2) + "\"" + std::string(p.text[2]) + "\" hPa at " +
-               std::string(p.text[1]) + " m gives a station pressure of " + pO +
-               " hPa; expected above 0");
-    return false;
-}
-
 void RowWriter::reject(const RowContext &c, std::size_t number, const std::string &why)
 {
-    failed_ = true;
-    if (!c.inputName.empty())
-        out_.message(c.inputName + ":" + std::to_string(number) + ": " + why);
-    else
-        out_.message(why); // a point from the command line
+    c.status->failed();
+    out_.message(wherePrefix(c.inputName, number) + why);
 }
 
 void RowWriter::point(const RowContext &c, const Punkt &p, std::size_t number)
@@ -236,8 +219,12 @@ void RowWriter::point(const RowContext &c, const Punkt &p, std::size_t number)
 
 bool RowWriter::compute(const RowContext &c, const Punkt &p, std::size_t number, Werte &w)
 {
-    w = berechne(engine_, p.wert[0], p.wert[1], p.wert[2], p.wert[3]);
-    return stationPressure(c, p, w, number);
+    w = berechne(engine_, p.wert(Groesse::Temperatur), p.wert(Groesse::Hoehe),
+                 p.wert(Groesse::Luftdruck), p.wert(Groesse::Feuchte));
+    if (ortsdruckImBereich(w.pO))
+        return true;
+    reject(c, number, c.auswahl->meldung(Groesse::Luftdruck) + ortsdruckAusserhalb(p, w.pO));
+    return false;
 }
 
 void RowWriter::write(const RowContext &c, const Punkt &p, const Werte &w)
@@ -247,10 +234,10 @@ void RowWriter::write(const RowContext &c, const Punkt &p, const Werte &w)
         return;
     }
     std::size_t n = 15 * valueWidth + 1;
-    for (const std::string_view &t : p.text)
+    for (const std::string_view &t : p.texte)
         n += t.size() + 1;
     char *o = out_.reserve(n);
-    for (const std::string_view &t : p.text) {
+    for (const std::string_view &t : p.texte) {
         o = writeInput(o, t, c.decimalComma);
         *o++ = ';';
     }
@@ -264,10 +251,10 @@ void RowWriter::list(const RowContext &c, const Punkt &p, const Werte &w)
     if (listed_++)
         out_.text("\n");
     std::string text;
-    for (int k = 0; k < 4; ++k) {
-        text.resize(p.text[k].size());
-        text.resize(std::size_t(writeInput(text.data(), p.text[k], c.decimalComma) - text.data()));
-        listLine(eingabeBeschriftung[k], text);
+    for (const Groesse g : groessen) {
+        text.resize(p.text(g).size());
+        text.resize(std::size_t(writeInput(text.data(), p.text(g), c.decimalComma) - text.data()));
+        listLine(eingabeBeschriftung[std::size_t(g)], text);
     }
     for (const Listenzeile &l : listenzeilen) {
         char value[valueWidth];
@@ -366,8 +353,9 @@ void writePassThroughHeader(Output &out, const Auswahl &auswahl, const std::vect
     for (std::size_t c = 1; c <= width; ++c) {
         std::string name;
         const char *unit = "";
-        for (int k = 0; k < 4; ++k) {
-            if (auswahl.spalte(k) == c) {
+        for (const Groesse g : groessen) {
+            const std::size_t k = std::size_t(g);
+            if (auswahl.spalte(g) == c) {
                 // Units of the chosen columns are known; of others, not.
                 unit = eingabespalten[k].einheit;
                 if (!names && name.empty())

@@ -7,7 +7,9 @@
 #include "auswahl.h"
 #include "engine.h"
 #include "fields.h"
+#include "messages.h"
 #include "output.h"
+#include "punkt.h"
 #include "werte.h"
 
 #include <cstddef>
@@ -22,6 +24,7 @@
 struct RowContext {
     const Auswahl *auswahl = nullptr;
     const MissingMarks *marks = nullptr;
+    ExitStatus *status = nullptr; // shared by both threads
     // With --fields, the lines are passed through with their values, split
     // by the separator of the input's header line; else each plain line of
     // four numbers has its own unless the input names one (sep=).
@@ -57,12 +60,6 @@ class RowWriter
     void write(const RowContext &c, const Punkt &p, const Werte &w);
     void reject(const RowContext &c, std::size_t number, const std::string &why);
 
-    // Whether any line was rejected.
-    bool failed() const
-    {
-        return failed_;
-    }
-
     // Passed rows with more fields than the header that hold text: how many
     // and the first, since the last call.
     struct Longer {
@@ -84,7 +81,6 @@ class RowWriter
     };
     void passedRow(const RowContext &c, std::string_view line, const AsItCame &asItCame,
                    const std::vector<Field> &fields, const Werte *w, std::size_t number);
-    bool stationPressure(const RowContext &c, const Punkt &p, const Werte &w, std::size_t number);
     void list(const RowContext &c, const Punkt &p, const Werte &w);
     void listLine(std::string_view caption, std::string_view value);
 
@@ -92,7 +88,6 @@ class RowWriter
     FieldSplitter splitter_;
     engine engine_;
     std::size_t listed_ = 0;
-    bool failed_ = false;
     Longer longer_;
 };
 

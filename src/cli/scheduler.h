@@ -42,10 +42,6 @@ class Scheduler
     // the Output given at construction.
     void work(const std::vector<PendingLine> &lines, const RowContext &c, RowWriter &mainWriter);
 
-    bool failed() const
-    {
-        return sideWriter_.failed();
-    }
     RowWriter::Longer takeLonger()
     {
         return sideWriter_.takeLonger();

@@ -92,10 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (read == Auswahl::Gelesen::Fehlt)
         std::abort(); // no marks declared
     if (read == Auswahl::Gelesen::Punkt) {
-        for (int k = 0; k < 4; ++k) {
-            if (!isNumber(p.text[k], true) || !std::isfinite(p.wert[k]))
+        for (const Groesse g : groessen) {
+            if (!isNumber(p.text(g), true) || !std::isfinite(p.wert(g)))
                 std::abort();
-            if (!same(nearest(std::string(p.text[k])), p.wert[k]))
+            if (!same(nearest(std::string(p.text(g))), p.wert(g)))
                 std::abort();
         }
         return 0;
