@@ -20,6 +20,11 @@ class TestFields : public QObject
     void leftOpen();
     void written_data();
     void written();
+    void skipped_data();
+    void skipped();
+    void dialect_data();
+    void dialect();
+    void separatorNames();
 };
 
 void TestFields::separator_data()
@@ -156,6 +161,87 @@ void TestFields::written()
     out.resize(writeField(out.data(), std::string_view(text.constData(), text.size())) -
                out.data());
     QCOMPARE(out, field);
+}
+
+void TestFields::skipped_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("skipped");
+    QTest::newRow("blanks and tabs only") << QByteArray(" \t ") << true;
+    QTest::newRow("comment") << QByteArray("  # Station 433") << true;
+    QTest::newRow("separators only") << QByteArray(";;, ;") << true;
+    QTest::newRow("HTML line break") << QByteArray(" <br> ") << true;
+    QTest::newRow("an empty first field then data") << QByteArray(";20;0") << false;
+    QTest::newRow("a tag with more") << QByteArray("<br>20") << false;
+    QTest::newRow("data") << QByteArray("20 0 1013 50") << false;
+}
+
+// Which lines hold nothing to read, as every input is read.
+void TestFields::skipped()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, skipped);
+    QCOMPARE(isSkippedLine(std::string_view(line.constData(), std::size_t(line.size()))), skipped);
+}
+
+void TestFields::dialect_data()
+{
+    QTest::addColumn<bool>("wholeLines");
+    QTest::addColumn<int>("given"); // a Separator, or -1 for none
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<Separator>("used");
+    QTest::addColumn<QStringList>("fields");
+
+    QTest::newRow("plain line: trimmed, closing separators dropped")
+        << false << -1 << QByteArray(" 20;0;1013;50;; ") << Separator::Semicolon
+        << QStringList{"20", "0", "1013", "50"};
+    QTest::newRow("plain line: tabs as blanks")
+        << false << -1 << QByteArray("20\t0  1013\t50") << Separator::Blanks
+        << QStringList{"20", "0", "1013", "50"};
+    QTest::newRow("plain line: its own separator, decimal commas between blanks")
+        << false << -1 << QByteArray("18,5 120 1008,2 71") << Separator::Blanks
+        << QStringList{"18,5", "120", "1008,2", "71"};
+    QTest::newRow("plain line: the input's separator")
+        << false << int(Separator::Comma) << QByteArray("20,0;1013,50") << Separator::Comma
+        << QStringList{"20", "0;1013", "50"};
+    QTest::newRow("whole line: every field, untrimmed")
+        << true << int(Separator::Semicolon) << QByteArray(" a;20;;") << Separator::Semicolon
+        << QStringList{" a", "20", "", ""};
+    QTest::newRow("whole line: tabs keep empty fields")
+        << true << int(Separator::Tab) << QByteArray("a\t\t20") << Separator::Tab
+        << QStringList{"a", "", "20"};
+}
+
+// How a line is split once its input's way of writing is known.
+void TestFields::dialect()
+{
+    QFETCH(bool, wholeLines);
+    QFETCH(int, given);
+    QFETCH(QByteArray, line);
+    QFETCH(Separator, used);
+    QFETCH(QStringList, fields);
+
+    Dialect d;
+    d.wholeLines = wholeLines;
+    if (given >= 0)
+        d.separator = Separator(given);
+    FieldSplitter f;
+    std::string_view text(line.constData(), std::size_t(line.size()));
+    Separator got;
+    QStringList split;
+    for (const Field &field : d.split(f, text, got))
+        split << QString::fromUtf8(field.text.data(), qsizetype(field.text.size()));
+    QCOMPARE(got, used);
+    QCOMPARE(split, fields);
+}
+
+// A sep= line names a separator by its character, and only these.
+void TestFields::separatorNames()
+{
+    for (const Separator s :
+         {Separator::Semicolon, Separator::Comma, Separator::Tab, Separator::Blanks})
+        QCOMPARE(separatorNamed(separatorChar(s)), std::optional<Separator>(s));
+    QCOMPARE(separatorNamed('|'), std::optional<Separator>());
 }
 
 QTEST_GUILESS_MAIN(TestFields)

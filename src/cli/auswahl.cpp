@@ -13,15 +13,6 @@
 #include <charconv>
 #include <utility>
 
-Separator plainLine(std::string_view &line, std::optional<Separator> given)
-{
-    line = trim(line);
-    while (!line.empty() && (line.back() == ';' || line.back() == ','))
-        line = trim(line.substr(0, line.size() - 1));
-    const Separator t = given ? *given : separatorOf(line);
-    return t == Separator::Tab ? Separator::Blanks : t;
-}
-
 Auswahl::Auswahl()
 {
     for (std::size_t k = 0; k < 4; ++k)
@@ -38,8 +29,7 @@ bool Auswahl::setze(std::string_view liste, std::string &why)
         for (std::size_t k = 0; k + 1 < teile.size(); ++k) {
             const std::string &t = teile[k].text;
             if (!teile[k].quoted && t.size() > 1 && t[0] == '=' && isNumber(trim(t.substr(1))) &&
-                !teile[k + 1].text.empty() &&
-                teile[k + 1].text.find_first_not_of("0123456789") == std::string::npos) {
+                isDigits(teile[k + 1].text)) {
                 why = entryPrefix(groessen[k]) + "\"" + t + "," + teile[k + 1].text +
                       "\" is a decimal comma, which separates entries here; write " + t + "." +
                       teile[k + 1].text;
@@ -75,8 +65,7 @@ bool Auswahl::setze(std::string_view liste, std::string &why)
                 why = wer + ausserhalb(g, e.text);
                 return false;
             }
-        } else if (!teile[k].quoted &&
-                   t.find_first_not_of("0123456789") == std::string_view::npos) {
+        } else if (!teile[k].quoted && isDigits(t)) {
             const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), e.spalte);
             if (error == std::errc() && e.spalte == 0) {
                 why = wer + "column " + std::string(t) + " does not exist; columns count from 1";

@@ -14,12 +14,6 @@
 #include <string_view>
 #include <vector>
 
-// A plain line of four numbers: trimmed, without the separators that may
-// close it (Brumo's own files end every field with a semicolon, spreadsheets
-// add empty cells). Returns the separator it uses, the given one or its own,
-// tabs counting as blanks.
-Separator plainLine(std::string_view &line, std::optional<Separator> given = std::nullopt);
-
 // Which field of a line gives each of the four quantities: a column, counted
 // from 1, a column named in the header line, or a fixed value for every line.
 class Auswahl

@@ -6,6 +6,59 @@
 #include "text.h"
 
 #include <cstring>
+#include <utility>
+
+namespace {
+
+constexpr std::pair<Separator, char> separatorChars[] = {{Separator::Semicolon, ';'},
+                                                         {Separator::Comma, ','},
+                                                         {Separator::Tab, '\t'},
+                                                         {Separator::Blanks, ' '}};
+
+} // namespace
+
+char separatorChar(Separator s)
+{
+    for (const auto &[separator, c] : separatorChars)
+        if (separator == s)
+            return c;
+    return ' ';
+}
+
+std::optional<Separator> separatorNamed(char c)
+{
+    for (const auto &[separator, named] : separatorChars)
+        if (named == c)
+            return separator;
+    return std::nullopt;
+}
+
+bool isSkippedLine(std::string_view line)
+{
+    const std::string_view text = trim(line);
+    if (text.empty() || text[0] == '#')
+        return true;
+    // Only a line that starts with a separator or a tag can be the rest.
+    if (text[0] != ';' && text[0] != ',' && text[0] != '<')
+        return false;
+    return text.find_first_not_of(" \t;,") == std::string_view::npos || text == "<br>";
+}
+
+Separator plainLine(std::string_view &line, std::optional<Separator> given)
+{
+    line = trim(line);
+    while (!line.empty() && (line.back() == ';' || line.back() == ','))
+        line = trim(line.substr(0, line.size() - 1));
+    const Separator t = given ? *given : separatorOf(line);
+    return t == Separator::Tab ? Separator::Blanks : t;
+}
+
+const std::vector<Field> &Dialect::split(FieldSplitter &splitter, std::string_view &line,
+                                         Separator &used, std::size_t most) const
+{
+    used = wholeLines ? *separator : plainLine(line, separator);
+    return splitter.split(line, used, most);
+}
 
 Separator separatorOf(std::string_view line)
 {
@@ -75,9 +128,7 @@ const std::vector<Field> &FieldSplitter::split(std::string_view line, Separator 
     const auto isPadding = [&](char c) {
         return c == ' ' || (c == '\t' && separator != Separator::Tab);
     };
-    const char sep = separator == Separator::Semicolon ? ';'
-                     : separator == Separator::Comma   ? ','
-                                                       : '\t';
+    const char sep = separatorChar(separator);
     auto isSeparator = [&](char c) { return blanks ? isBlank(c) : c == sep; };
 
     if (blanks) {
@@ -140,9 +191,7 @@ const std::vector<Field> &FieldSplitter::split(std::string_view line, Separator 
 void QuoteScanner::feed(std::string_view text)
 {
     const bool blanks = separator_ == Separator::Blanks;
-    const char sep = separator_ == Separator::Semicolon ? ';'
-                     : separator_ == Separator::Comma   ? ','
-                                                        : '\t';
+    const char sep = separatorChar(separator_);
     const auto isSeparator = [&](char c) { return blanks ? isBlank(c) : c == sep; };
     for (const char c : text) {
         switch (state_) {

@@ -4,6 +4,8 @@
 #ifndef BRUMO_FIELDS_H
 #define BRUMO_FIELDS_H
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,11 @@
 // awk splits; the others separate one field from the next at every
 // occurrence, as cut splits, so that empty fields keep their place.
 enum class Separator { Blanks, Semicolon, Comma, Tab };
+
+// The character of a separator (a blank for blanks), and the separator a
+// character names, as a first line sep=X does.
+char separatorChar(Separator s);
+std::optional<Separator> separatorNamed(char c);
 
 // The separator a line uses, looking past quoted text: a semicolon wins, then
 // a tab, then a comma, unless the line has blanks and every comma stands
@@ -65,6 +72,33 @@ class QuoteScanner
     Separator separator_;
     State state_ = State::FieldStart;
 };
+
+// How one input is written: decided once (from a sep= line or the first line
+// that is read), then only read.
+struct Dialect {
+    // Lines keep every field, split by the input's separator (--fields);
+    // else each is a plain line of four numbers.
+    bool wholeLines = false;
+    // The input's separator once it is known; a plain line without it uses
+    // its own.
+    std::optional<Separator> separator;
+
+    // Splits a line as the input is written; a plain line is trimmed first,
+    // in place. used says by what it was split. At most `most` fields.
+    const std::vector<Field> &split(FieldSplitter &splitter, std::string_view &line,
+                                    Separator &used, std::size_t most = std::size_t(-1)) const;
+};
+
+// Whether a line holds nothing to read: blanks only, a comment (#),
+// separators only (a spreadsheet's used range reaching beyond its data), or
+// the HTML line break that Weather Underground's downloads put between rows.
+bool isSkippedLine(std::string_view line);
+
+// A plain line of four numbers: trimmed, without the separators that may
+// close it (Brumo's own files end every field with a semicolon, spreadsheets
+// add empty cells). Returns the separator it uses, the given one or its own,
+// tabs counting as blanks.
+Separator plainLine(std::string_view &line, std::optional<Separator> given = std::nullopt);
 
 // Whether a number in a field may use a comma as its decimal mark: wherever
 // the comma cannot be the separator.

@@ -51,11 +51,6 @@ bool equalsIgnoringCase(std::string_view s, std::string_view lower)
     return true;
 }
 
-bool isDecimalMark(char c)
-{
-    return c == '.' || c == ',';
-}
-
 // Most numbers have few digits: then the digits and the power of ten are both
 // exact singles, and one division or multiplication rounds once, to the
 // nearest single (Clinger's fast path). Takes a text that numberPrefix accepts

@@ -19,14 +19,6 @@ constexpr std::size_t mostPending = 4096;
 // preamble at most, and input that follows a log must not wait for the end.
 constexpr std::size_t headerWithin = 100;
 
-// Lines with nothing to read: separators only (a spreadsheet's used range
-// reaching beyond its data), or the HTML line break that Weather
-// Underground's downloads put between rows.
-bool isEmptyRow(std::string_view line)
-{
-    return line.find_first_not_of(" \t;,") == std::string_view::npos || trim(line) == "<br>";
-}
-
 // A first line "sep=;" as Excel writes and reads it.
 std::optional<char> separatorLine(std::string_view line)
 {
@@ -59,7 +51,7 @@ ReadLoop::ReadLoop(Output &out, Settings settings, ExitStatus &status)
     context_.status = &status_;
     context_.auswahl = &auswahl_;
     context_.marks = &settings_.missing;
-    context_.passThrough = settings_.columns.has_value();
+    context_.dialect.wholeLines = settings_.columns.has_value();
     context_.asList = settings_.asList;
     context_.decimalComma = settings_.decimalComma;
 }
@@ -96,7 +88,7 @@ void ReadLoop::read(int fd, const std::string &name)
 {
     ++inputs_;
     context_.inputName = name;
-    context_.separator.reset();
+    context_.dialect.separator.reset();
     firstLine_ = true;
     headerSearch_ = 0;
     inData_ = false;
@@ -177,13 +169,11 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
         dataLine(joined_.back(), openFrom_);
         return true;
     }
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
+    if (trim(line).empty())
         return true;
     if (!inData_)
         return beforeData(line, number);
-    if (line[first] == '#' ||
-        ((line[first] == ';' || line[first] == ',' || line[first] == '<') && isEmptyRow(line)))
+    if (isSkippedLine(line))
         return true;
     record(line, number);
     return true;
@@ -193,8 +183,8 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
 // the next line.
 void ReadLoop::record(std::string_view line, std::size_t number)
 {
-    if (context_.passThrough && std::memchr(line.data(), '"', line.size())) {
-        quotes_ = QuoteScanner(*context_.separator);
+    if (context_.dialect.wholeLines && std::memchr(line.data(), '"', line.size())) {
+        quotes_ = QuoteScanner(*context_.dialect.separator);
         quotes_.feed(line);
         if (quotes_.open()) {
             open_.assign(line);
@@ -221,15 +211,9 @@ bool ReadLoop::beforeData(std::string_view line, std::size_t number)
 {
     if (std::exchange(firstLine_, false)) {
         if (const std::optional<char> sep = separatorLine(line)) {
-            static constexpr std::pair<char, Separator> known[] = {{';', Separator::Semicolon},
-                                                                   {',', Separator::Comma},
-                                                                   {'\t', Separator::Tab},
-                                                                   {' ', Separator::Blanks}};
-            for (const auto &[c, separator] : known) {
-                if (c == *sep) {
-                    context_.separator = separator;
-                    return true;
-                }
+            if (const std::optional<Separator> separator = separatorNamed(*sep)) {
+                context_.dialect.separator = separator;
+                return true;
             }
             message(number,
                     quoted(line) + ": brumo-calc reads fields separated by ; , tabs or blanks");
@@ -240,15 +224,15 @@ bool ReadLoop::beforeData(std::string_view line, std::size_t number)
     if (auswahl_.mitNamen())
         return findHeader(line, number);
 
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (line[first] == '#' || isEmptyRow(line))
+    if (isSkippedLine(line))
         return true;
     // Column names, or the first data line.
-    if (context_.passThrough && !context_.separator)
-        context_.separator = separatorOf(line);
+    Dialect &dialect = context_.dialect;
+    if (dialect.wholeLines && !dialect.separator)
+        dialect.separator = separatorOf(line);
     std::string_view trimmed = line;
     Separator separator;
-    const std::vector<Field> &fields = splitLine(splitter_, context_, trimmed, separator);
+    const std::vector<Field> &fields = dialect.split(splitter_, trimmed, separator);
     const bool names = auswahl_.istKopf(fields, separator);
     startData(fields, names);
     if (!names)
@@ -264,7 +248,8 @@ bool ReadLoop::findHeader(std::string_view line, std::size_t number)
     const std::size_t first = text.find_first_not_of(" \t");
     if (text[first] == '#')
         text = trim(text.substr(first + 1));
-    const Separator separator = context_.separator ? *context_.separator : separatorOf(text);
+    const Separator separator =
+        context_.dialect.separator ? *context_.dialect.separator : separatorOf(text);
     const std::vector<Field> &fields = splitter_.split(text, separator);
     if (!auswahl_.hatAlleNamen(fields)) {
         // Kept for the message should no line hold them all: the line with
@@ -288,7 +273,7 @@ bool ReadLoop::findHeader(std::string_view line, std::size_t number)
         status_.wrongUsage();
         return false;
     }
-    context_.separator = separator;
+    context_.dialect.separator = separator;
     startData(fields, true);
     return true;
 }
@@ -320,7 +305,7 @@ void ReadLoop::startData(const std::vector<Field> &fields, bool names)
 {
     inData_ = true;
     hasHeader_ = names;
-    if (!context_.passThrough) {
+    if (!context_.dialect.wholeLines) {
         plainHeader();
         return;
     }

@@ -37,13 +37,9 @@ const char *const eingabeBeschriftung[4] = {beschriftung::Temperatur, beschriftu
                                             beschriftung::Luftdruck, beschriftung::Feuchtigkeit};
 constexpr std::size_t listWidth = 52;
 
-// The most a value's text takes with its semicolon.
+// The most a value's text takes with its semicolon, and how many values a row has.
 constexpr std::size_t valueWidth = zahlTextPlatz + 1;
-
-char separatorChar(Separator s)
-{
-    return s == Separator::Semicolon ? ';' : s == Separator::Comma ? ',' : '\t';
-}
+constexpr std::size_t valueCount = exportReihenfolge.size();
 
 // Eight bytes at a time: the top bit of each byte of w that equals c.
 inline std::uint64_t equalBytes(std::uint64_t w, char c)
@@ -131,7 +127,7 @@ char *writeInput(char *o, std::string_view text, bool decimalComma)
 {
     const char mark = decimalComma ? ',' : '.';
     for (const char c : text)
-        *o++ = c == '.' || c == ',' ? mark : c;
+        *o++ = isDecimalMark(c) ? mark : c;
     return o;
 }
 
@@ -157,13 +153,6 @@ char *writeValues(char *o, const Werte &w, bool decimalComma)
 
 } // namespace
 
-const std::vector<Field> &splitLine(FieldSplitter &splitter, const RowContext &c,
-                                    std::string_view &line, Separator &separator, std::size_t most)
-{
-    separator = c.passThrough ? *c.separator : plainLine(line, c.separator);
-    return splitter.split(line, separator, most);
-}
-
 void RowWriter::line(const RowContext &c, std::string_view line, std::size_t number)
 {
     const std::string_view whole = line;
@@ -172,16 +161,17 @@ void RowWriter::line(const RowContext &c, std::string_view line, std::size_t num
     // semicolons, where no field needs quotes: then only the fields that are
     // read need splitting.
     AsItCame asItCame;
-    if (c.passThrough && !c.asList && *c.separator != Separator::Blanks)
-        asItCame.yes =
-            scanAsItCame(line, separatorChar(*c.separator), c.width, asItCame.count, asItCame.cut);
-    const std::vector<Field> &fields = splitLine(
-        splitter_, c, line, separator, asItCame.yes ? c.auswahl->letzteSpalte() : std::size_t(-1));
+    const bool passed = c.dialect.wholeLines && !c.asList;
+    if (passed && *c.dialect.separator != Separator::Blanks)
+        asItCame.yes = scanAsItCame(line, separatorChar(*c.dialect.separator), c.width,
+                                    asItCame.count, asItCame.cut);
+    const std::vector<Field> &fields = c.dialect.split(
+        splitter_, line, separator, asItCame.yes ? c.auswahl->letzteSpalte() : std::size_t(-1));
     Punkt p;
     std::string why;
     switch (c.auswahl->waehle(fields, separator, *c.marks, p, why)) {
     case Auswahl::Gelesen::Punkt:
-        if (!c.passThrough || c.asList) {
+        if (!passed) {
             point(c, p, number);
         } else {
             Werte w;
@@ -192,13 +182,13 @@ void RowWriter::line(const RowContext &c, std::string_view line, std::size_t num
         return;
     case Auswahl::Gelesen::Fehlt:
         // No values, and nothing to say: the reading was declared missing.
-        if (c.passThrough && !c.asList)
+        if (passed)
             passedRow(c, whole, asItCame.yes ? asItCame : AsItCame{}, fields, nullptr, number);
         return;
     case Auswahl::Gelesen::Fehler:
         reject(c, number, why);
         // The line keeps its row, without values.
-        if (c.passThrough && !c.asList)
+        if (passed)
             passedRow(c, whole, asItCame.yes ? asItCame : AsItCame{}, fields, nullptr, number);
         return;
     }
@@ -233,7 +223,7 @@ void RowWriter::write(const RowContext &c, const Punkt &p, const Werte &w)
         list(c, p, w);
         return;
     }
-    std::size_t n = 15 * valueWidth + 1;
+    std::size_t n = valueCount * valueWidth + 1;
     for (const std::string_view &t : p.texte)
         n += t.size() + 1;
     char *o = out_.reserve(n);
@@ -282,12 +272,12 @@ void RowWriter::passedRow(const RowContext &c, std::string_view line, const AsIt
                           const std::vector<Field> &fields, const Werte *w, std::size_t number)
 {
     const std::size_t width = c.width;
-    std::size_t n = 15 * valueWidth + width + 2;
+    std::size_t n = valueCount * valueWidth + width + 2;
     char *o;
     std::string_view extraText; // as it came, after the width's last separator
     std::size_t extraFrom = 0;  // or from this field on
     std::size_t extraTo = 0;
-    const char sep = asItCame.yes ? separatorChar(*c.separator) : ';';
+    const char sep = asItCame.yes ? separatorChar(*c.dialect.separator) : ';';
     if (asItCame.yes) {
         if (asItCame.count > width) {
             // Empty fields beyond the width are dropped; text is kept as written.
@@ -314,7 +304,8 @@ void RowWriter::passedRow(const RowContext &c, std::string_view line, const AsIt
         for (std::size_t k = extraFrom; k < width; ++k)
             *o++ = ';';
     }
-    o = w ? writeValues(o, *w, c.decimalComma) : static_cast<char *>(std::memset(o, ';', 15)) + 15;
+    o = w ? writeValues(o, *w, c.decimalComma)
+          : static_cast<char *>(std::memset(o, ';', valueCount)) + valueCount;
     if (!extraText.empty() || extraFrom < extraTo) {
         if (longer_.lines++ == 0)
             longer_.first = number;

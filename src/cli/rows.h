@@ -25,11 +25,9 @@ struct RowContext {
     const Auswahl *auswahl = nullptr;
     const MissingMarks *marks = nullptr;
     ExitStatus *status = nullptr; // shared by both threads
-    // With --fields, the lines are passed through with their values, split
-    // by the separator of the input's header line; else each plain line of
-    // four numbers has its own unless the input names one (sep=).
-    bool passThrough = false;
-    std::optional<Separator> separator;
+    // How the input is written. With --fields (whole lines) the lines are
+    // passed through with their values.
+    Dialect dialect;
     // The fields a passed row has before its values: the header's.
     std::size_t width = 0;
     bool asList = false;
@@ -37,11 +35,6 @@ struct RowContext {
     // The input in messages; empty for a point from the command line.
     std::string inputName;
 };
-
-// Splits a line as the context says. A plain line is trimmed first, in place.
-const std::vector<Field> &splitLine(FieldSplitter &splitter, const RowContext &c,
-                                    std::string_view &line, Separator &separator,
-                                    std::size_t most = std::size_t(-1));
 
 // What becomes of a data line: its row, its block of the list, or its message
 // and (with --fields) its row without values. Each writer has its own engine

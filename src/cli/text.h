@@ -15,6 +15,21 @@ inline bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// Digits only, and at least one.
+inline bool isDigits(std::string_view s)
+{
+    for (const char c : s)
+        if (!isDigit(c))
+            return false;
+    return !s.empty();
+}
+
+// The point, or the comma where a decimal comma may stand.
+inline bool isDecimalMark(char c)
+{
+    return c == '.' || c == ',';
+}
+
 // What separates fields in runs: blanks and tabs.
 inline bool isBlank(char c)
 {
