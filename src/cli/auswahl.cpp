@@ -164,13 +164,13 @@ std::string Auswahl::meldung(Groesse g) const
     return fieldPrefix(e.spalte, g);
 }
 
-Auswahl::Gelesen Auswahl::waehle(const std::vector<Field> &fields, Separator separator,
-                                 const MissingMarks &marks, Punkt &punkt, std::string &why) const
+Auswahl::Ergebnis Auswahl::waehle(const std::vector<Field> &fields, Separator separator,
+                                  const MissingMarks &marks, Punkt &punkt, std::string &why) const
 {
     if (genauVier_ && fields.size() != 4) {
         why = std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
               ", expected 4: temperature, altitude, pressure, humidity";
-        return Gelesen::Fehler;
+        return Ergebnis::Fehler;
     }
     bool fehlt = false;
     for (const Groesse g : groessen) {
@@ -181,7 +181,7 @@ Auswahl::Gelesen Auswahl::waehle(const std::vector<Field> &fields, Separator sep
         } else if (e.spalte > fields.size()) {
             why = fieldPrefix(e.spalte, g) + "missing; the line has " +
                   std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields");
-            return Gelesen::Fehler;
+            return Ergebnis::Fehler;
         } else {
             const Field &f = fields[e.spalte - 1];
             punkt.text(g) = trim(f.text);
@@ -192,7 +192,7 @@ Auswahl::Gelesen Auswahl::waehle(const std::vector<Field> &fields, Separator sep
                     continue;
                 }
                 why = fieldPrefix(e.spalte, g) + why;
-                return Gelesen::Fehler;
+                return Ergebnis::Fehler;
             }
             if (marks.isMarkValue(punkt.wert(g))) {
                 fehlt = true;
@@ -201,8 +201,8 @@ Auswahl::Gelesen Auswahl::waehle(const std::vector<Field> &fields, Separator sep
         }
         if (!imBereich(g, punkt.wert(g))) {
             why = meldung(g) + ausserhalb(g, punkt.text(g));
-            return Gelesen::Fehler;
+            return Ergebnis::Fehler;
         }
     }
-    return fehlt ? Gelesen::Fehlt : Gelesen::Punkt;
+    return fehlt ? Ergebnis::Fehlt : Ergebnis::Gelesen;
 }

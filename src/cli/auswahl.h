@@ -39,14 +39,14 @@ class Auswahl
     // A first line is column names when none of its chosen fields is a number.
     bool istKopf(const std::vector<Field> &fields, Separator separator) const;
 
-    enum class Gelesen { Punkt, Fehlt, Fehler };
+    enum class Ergebnis { Gelesen, Fehlt, Fehler };
 
     // Reads the four numbers from a line's fields: a point, a missing reading
     // (a field holds one of the marks), or an error, and then why says which
     // field is wrong and how. A number outside the range where the formulas
     // mean something is an error.
-    Gelesen waehle(const std::vector<Field> &fields, Separator separator, const MissingMarks &marks,
-                   Punkt &punkt, std::string &why) const;
+    Ergebnis waehle(const std::vector<Field> &fields, Separator separator,
+                    const MissingMarks &marks, Punkt &punkt, std::string &why) const;
 
     // The start of a message about quantity g: its field, or its entry of
     // the list where it is a fixed value.

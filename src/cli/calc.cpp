@@ -29,7 +29,7 @@ void usage(int errorFd)
     [[maybe_unused]] const ssize_t n = ::write(errorFd, text.data(), text.size());
 }
 
-const char hilfe[] =
+const char helpText[] =
     "Usage: brumo-calc [OPTION]... T H P RH\n"
     "  or:  brumo-calc [OPTION]... [FILE]...\n"
     "Compute Brumo's moist-air values for one point or for every line of the FILEs.\n"
@@ -85,7 +85,7 @@ int wrongUsage(const std::string &text, int errorFd)
     return 2;
 }
 
-bool istDatei(std::string_view name)
+bool isFile(std::string_view name)
 {
     struct stat st;
     return ::stat(std::string(name).c_str(), &st) == 0;
@@ -100,34 +100,34 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
     };
     const std::size_t argc = args.size();
     Output out(outFd, errorFd);
-    Settings settings;
-    std::vector<std::string_view> operanden;
-    bool optionen = true;
+    RunOptions options;
+    std::vector<std::string_view> operands;
+    bool readOptions = true;
     for (std::size_t i = 0; i < argc; ++i) {
         const std::string_view arg = args[i];
-        std::string_view liste;
+        std::string_view list;
         bool fields = false;
-        if (optionen && arg == "--") {
-            optionen = false;
-        } else if (optionen && arg == "--list") {
-            settings.asList = true;
-        } else if (optionen && arg == "--no-header") {
-            settings.withHeader = false;
-        } else if (optionen && arg == "--decimal-comma") {
-            settings.decimalComma = true;
-        } else if (optionen && (arg == "-f" || arg == "--fields")) {
+        if (readOptions && arg == "--") {
+            readOptions = false;
+        } else if (readOptions && arg == "--list") {
+            options.asList = true;
+        } else if (readOptions && arg == "--no-header") {
+            options.withHeader = false;
+        } else if (readOptions && arg == "--decimal-comma") {
+            options.decimalComma = true;
+        } else if (readOptions && (arg == "-f" || arg == "--fields")) {
             if (i + 1 == argc)
                 return wrongUsage(arg == "-f" ? "option requires an argument -- 'f'"
                                               : "option '--fields' requires an argument");
-            liste = args[++i];
+            list = args[++i];
             fields = true;
-        } else if (optionen && arg.starts_with("--fields=")) {
-            liste = arg.substr(9);
+        } else if (readOptions && arg.starts_with("--fields=")) {
+            list = arg.substr(9);
             fields = true;
-        } else if (optionen && arg.starts_with("-f") && !isNumber(arg, true)) {
-            liste = arg.substr(2);
+        } else if (readOptions && arg.starts_with("-f") && !isNumber(arg, true)) {
+            list = arg.substr(2);
             fields = true;
-        } else if (optionen && (arg == "--missing" || arg.starts_with("--missing="))) {
+        } else if (readOptions && (arg == "--missing" || arg.starts_with("--missing="))) {
             std::string_view marks;
             if (arg == "--missing") {
                 if (i + 1 == argc)
@@ -137,70 +137,70 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
                 marks = arg.substr(10);
             }
             std::string why;
-            if (!settings.missing.set(marks, why))
+            if (!options.missing.set(marks, why))
                 return wrongUsage("--missing: " + why);
-        } else if (optionen && arg == "--help") {
-            out.text(hilfe);
+        } else if (readOptions && arg == "--help") {
+            out.text(helpText);
             out.flush();
             return 0;
-        } else if (optionen && arg == "--version") {
+        } else if (readOptions && arg == "--version") {
             out.text("brumo-calc (Brumo) " BRUMO_VERSION "\n"
                      "Copyright (c) 2026 Brumo-Team\n"
                      "License MIT: <https://opensource.org/licenses/MIT>\n");
             out.flush();
             return 0;
-        } else if (optionen && arg.size() > 1 && arg[0] == '-' && !isNumber(arg, true)) {
+        } else if (readOptions && arg.size() > 1 && arg[0] == '-' && !isNumber(arg, true)) {
             return wrongUsage(arg[1] == '-'
                                   ? "unrecognized option '" + std::string(arg) + "'"
                                   : "invalid option -- '" + std::string(arg.substr(1, 1)) + "'");
         } else {
-            operanden.push_back(arg);
+            operands.push_back(arg);
         }
         if (fields) {
             Auswahl auswahl;
             std::string why;
-            if (!auswahl.setze(liste, why))
+            if (!auswahl.setze(list, why))
                 return wrongUsage("--fields: " + why);
-            settings.columns = std::move(auswahl);
+            options.columns = std::move(auswahl);
         }
     }
 
     // Four operands are a point when one of them is a number and none a file.
-    std::size_t zahlen = 0;
-    bool datei = false;
-    for (std::string_view o : operanden) {
-        zahlen += isNumber(o, true);
-        datei = datei || istDatei(o);
+    std::size_t numbers = 0;
+    bool anyFile = false;
+    for (std::string_view o : operands) {
+        numbers += isNumber(o, true);
+        anyFile = anyFile || isFile(o);
     }
-    const bool einPunkt = !settings.columns && operanden.size() == 4 && zahlen > 0 && !datei;
-    if (!settings.columns && !einPunkt && !operanden.empty() && zahlen == operanden.size())
+    const bool onePoint = !options.columns && operands.size() == 4 && numbers > 0 && !anyFile;
+    if (!options.columns && !onePoint && !operands.empty() && numbers == operands.size())
         return wrongUsage(
             "a point needs four numbers (temperature, altitude, pressure, humidity), got " +
-            std::to_string(operanden.size()));
+            std::to_string(operands.size()));
 
     ExitStatus status;
-    ReadLoop loop(out, settings, status);
-    if (einPunkt) {
+    ReadLoop loop(out, options, status);
+    if (onePoint) {
         // Read as a line of four fields would be, decimal commas and all.
         std::vector<Field> fields;
-        for (const std::string_view o : operanden)
+        for (const std::string_view o : operands)
             fields.push_back({o, true});
         Punkt p;
         std::string why;
-        switch (Auswahl().waehle(fields, Separator::Blanks, settings.missing, p, why)) {
-        case Auswahl::Gelesen::Fehler:
+        switch (Auswahl().waehle(fields, Separator::Blanks, options.missing, p, why)) {
+        case Auswahl::Ergebnis::Fehler:
             report(why, errorFd);
             return 1;
-        case Auswahl::Gelesen::Fehlt:
+        case Auswahl::Ergebnis::Fehlt:
             break;
-        case Auswahl::Gelesen::Punkt:
+        case Auswahl::Ergebnis::Gelesen:
             loop.point(p);
             break;
         }
     } else {
-        if (operanden.empty())
-            operanden.push_back("-");
-        for (std::string_view o : operanden) {
+        if (operands.empty())
+            operands.push_back("-");
+        for (std::string_view o : operands) {
             if (o == "-") {
                 loop.read(STDIN_FILENO, "standard input");
             } else if (const int fd = ::open(std::string(o).c_str(), O_RDONLY | O_CLOEXEC);

@@ -13,7 +13,7 @@
 namespace {
 
 // Length of the longest start of t that is written as a number; 0 if none.
-std::size_t numberPrefix(std::string_view t, bool komma)
+std::size_t numberPrefix(std::string_view t, bool comma)
 {
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-'))
@@ -23,7 +23,7 @@ std::size_t numberPrefix(std::string_view t, bool komma)
         ++i;
     if (i == digits)
         return 0;
-    if (i + 1 < t.size() && (t[i] == '.' || (komma && t[i] == ',')) && isDigit(t[i + 1])) {
+    if (i + 1 < t.size() && (t[i] == '.' || (comma && t[i] == ',')) && isDigit(t[i + 1])) {
         i += 2;
         while (i < t.size() && isDigit(t[i]))
             ++i;
@@ -55,27 +55,27 @@ bool equalsIgnoringCase(std::string_view s, std::string_view lower)
 // exact singles, and one division or multiplication rounds once, to the
 // nearest single (Clinger's fast path). Takes a text that numberPrefix accepts
 // whole; false where it cannot tell.
-bool readFast(std::string_view t, float &wert)
+bool readFast(std::string_view t, float &value)
 {
-    static constexpr float zehn[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                     1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    static constexpr float powersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                            1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     std::size_t i = 0;
     const bool negativ = t[0] == '-';
     if (t[0] == '+' || t[0] == '-')
         ++i;
-    std::uint32_t ziffern = 0;
-    int gezaehlt = 0; // significant digits, at most 7: below 2^24
-    int nachkomma = 0;
-    bool komma = false;
+    std::uint32_t digits = 0;
+    int counted = 0; // significant digits, at most 7: below 2^24
+    int decimals = 0;
+    bool pastMark = false;
     for (; i < t.size(); ++i) {
         const char c = t[i];
         if (isDigit(c)) {
-            ziffern = ziffern * 10 + std::uint32_t(c - '0');
-            nachkomma += komma;
-            if (ziffern != 0 && ++gezaehlt > 7)
+            digits = digits * 10 + std::uint32_t(c - '0');
+            decimals += pastMark;
+            if (digits != 0 && ++counted > 7)
                 return false;
         } else if (isDecimalMark(c)) {
-            komma = true;
+            pastMark = true;
         } else {
             break;
         }
@@ -92,31 +92,31 @@ bool readFast(std::string_view t, float &wert)
         if (minus)
             exponent = -exponent;
     }
-    const int skala = nachkomma - exponent;
-    if (skala < -10 || skala > 10)
+    const int scale = decimals - exponent;
+    if (scale < -10 || scale > 10)
         return false;
-    wert = skala >= 0 ? float(ziffern) / zehn[skala] : float(ziffern) * zehn[-skala];
+    value = scale >= 0 ? float(digits) / powersOfTen[scale] : float(digits) * powersOfTen[-scale];
     if (negativ)
-        wert = -wert;
+        value = -value;
     return true;
 }
 
 } // namespace
 
-bool isNumber(std::string_view text, bool komma)
+bool isNumber(std::string_view text, bool comma)
 {
-    return !text.empty() && numberPrefix(text, komma) == text.size();
+    return !text.empty() && numberPrefix(text, comma) == text.size();
 }
 
-bool readNumber(std::string_view text, float &wert, std::string &why, bool komma)
+bool readNumber(std::string_view text, float &value, std::string &why, bool comma)
 {
     if (text.empty()) {
         why = "empty; expected a number";
         return false;
     }
-    const std::size_t anfang = numberPrefix(text, komma);
-    if (anfang == text.size()) {
-        if (readFast(text, wert))
+    const std::size_t prefix = numberPrefix(text, comma);
+    if (prefix == text.size()) {
+        if (readFast(text, value))
             return true;
         const std::string_view wieGeschrieben = text;
         // from_chars knows only the point and no plus sign.
@@ -124,7 +124,7 @@ bool readNumber(std::string_view text, float &wert, std::string &why, bool komma
             text.remove_prefix(1);
         char kopie[64];
         std::string lang;
-        const std::size_t mark = komma ? text.find(',') : std::string_view::npos;
+        const std::size_t mark = comma ? text.find(',') : std::string_view::npos;
         if (mark != std::string_view::npos) {
             char *p = kopie;
             if (text.size() >= sizeof kopie) {
@@ -136,14 +136,14 @@ bool readNumber(std::string_view text, float &wert, std::string &why, bool komma
             p[mark] = '.';
             text = std::string_view(p, text.size());
         }
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), wert);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error == std::errc())
             return true;
         // Out of range either way: too large is an error, too small is
         // simply the nearest single, zero or a subnormal.
         const float nearest = std::strtof(std::string(text).c_str(), nullptr);
         if (!std::isinf(nearest)) {
-            wert = nearest;
+            value = nearest;
             return true;
         }
         why =
@@ -155,23 +155,23 @@ bool readNumber(std::string_view text, float &wert, std::string &why, bool komma
     std::string_view unsigned_ = text;
     if (unsigned_[0] == '+' || unsigned_[0] == '-')
         unsigned_.remove_prefix(1);
-    const bool markThenDigit = anfang > 0 && anfang + 1 < text.size() &&
-                               isDecimalMark(text[anfang]) && isDigit(text[anfang + 1]);
+    const bool markThenDigit = prefix > 0 && prefix + 1 < text.size() &&
+                               isDecimalMark(text[prefix]) && isDigit(text[prefix + 1]);
     if (!isText(text)) {
         why = found + " holds bytes that are not text";
     } else if (markThenDigit &&
-               (text.substr(0, anfang).find_first_of(".,") != std::string_view::npos)) {
+               (text.substr(0, prefix).find_first_of(".,") != std::string_view::npos)) {
         why = found + " is not a number; write one decimal mark and no digit grouping";
-    } else if (markThenDigit && text[anfang] == ',') {
+    } else if (markThenDigit && text[prefix] == ',') {
         why = found + " is not a number; write decimals with a point";
     } else if (equalsIgnoringCase(unsigned_, "nan") || equalsIgnoringCase(unsigned_, "inf") ||
                equalsIgnoringCase(unsigned_, "infinity")) {
         why = found + " is not a number; expected a finite number";
-    } else if ((anfang > 0 && isDecimalMark(text[anfang])) ||
+    } else if ((prefix > 0 && isDecimalMark(text[prefix])) ||
                (!unsigned_.empty() && isDecimalMark(unsigned_[0]) &&
-                (unsigned_[0] == '.' || komma))) {
+                (unsigned_[0] == '.' || comma))) {
         why = found + " is not a number; write digits on both sides of the decimal point";
-    } else if (anfang > 0) {
+    } else if (prefix > 0) {
         why = found + " is not a number; write the number alone, without a unit or other text";
     } else {
         why = found + " is not a number; expected one such as 20, -5.5 or 1.5e3";

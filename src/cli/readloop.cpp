@@ -15,10 +15,6 @@ namespace {
 // More lines wait for the rows of those before.
 constexpr std::size_t mostPending = 4096;
 
-// Where a header line is looked for: it is at the top, after a few lines of
-// preamble at most, and input that follows a log must not wait for the end.
-constexpr std::size_t headerWithin = 100;
-
 // A first line "sep=;" as Excel writes and reads it.
 std::optional<char> separatorLine(std::string_view line)
 {
@@ -44,22 +40,22 @@ std::size_t usedWidth(const std::vector<Field> &fields)
 
 } // namespace
 
-ReadLoop::ReadLoop(Output &out, Settings settings, ExitStatus &status)
-    : out_(out), settings_(std::move(settings)), auswahl_(settings_.columns.value_or(Auswahl())),
+ReadLoop::ReadLoop(Output &out, RunOptions options, ExitStatus &status)
+    : out_(out), options_(std::move(options)), auswahl_(options_.columns.value_or(Auswahl())),
       status_(status), mainWriter_(out_), scheduler_(out_)
 {
     context_.status = &status_;
     context_.auswahl = &auswahl_;
-    context_.marks = &settings_.missing;
-    context_.dialect.wholeLines = settings_.columns.has_value();
-    context_.asList = settings_.asList;
-    context_.decimalComma = settings_.decimalComma;
+    context_.marks = &options_.missing;
+    context_.dialect.wholeLines = options_.columns.has_value();
+    context_.asList = options_.asList;
+    context_.decimalComma = options_.decimalComma;
 }
 
 void ReadLoop::plainHeader()
 {
     headerDue_ = false;
-    if (headerWritten_ || settings_.asList || !settings_.withHeader || settings_.columns)
+    if (headerWritten_ || options_.asList || !options_.withHeader || options_.columns)
         return;
     headerWritten_ = true;
     writePlainHeader(out_);
@@ -89,11 +85,8 @@ void ReadLoop::read(int fd, const std::string &name)
     ++inputs_;
     context_.inputName = name;
     context_.dialect.separator.reset();
-    firstLine_ = true;
-    headerSearch_ = 0;
-    inData_ = false;
-    bestGuess_.clear();
-    bestGuessNames_ = 0;
+    state_ = State::FirstLine;
+    headerSearch_.restart();
     const ReadEnd end = reader_.read(fd, *this);
     if (status_.value() == 2)
         return;
@@ -117,16 +110,17 @@ void ReadLoop::message(std::size_t number, const std::string &why)
 
 void ReadLoop::endOfInput()
 {
-    if (!open_.empty()) {
+    if (state_ == State::InQuotedCell) {
         message(openFrom_, "a quote opened in this line is not closed by the end of the input");
         status_.failed();
         joined_.push_back(std::move(open_));
         open_.clear();
+        state_ = State::InData;
         pending_.push_back({joined_.back(), openFrom_});
     }
     workOnPending();
-    if (!inData_ && auswahl_.mitNamen() && status_.value() != 2) {
-        noHeader(0);
+    if (state_ != State::InData && auswahl_.mitNamen() && status_.value() != 2) {
+        noHeader(false);
         return;
     }
     RowWriter::Longer longer = mainWriter_.takeLonger();
@@ -147,7 +141,7 @@ void ReadLoop::endOfInput()
 
 bool ReadLoop::line(std::string_view line, std::size_t number)
 {
-    if (!open_.empty()) {
+    if (state_ == State::InQuotedCell) {
         // The quoted cell goes on: the line break is part of it. Only the new
         // bytes are looked at, so a quote that is never closed costs no more
         // than the lines it takes.
@@ -156,6 +150,7 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
                                    std::to_string(LineReader::longest) + " bytes");
             status_.failed();
             open_.clear();
+            state_ = State::InData;
             return true;
         }
         open_ += '\n';
@@ -166,12 +161,13 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
             return true;
         joined_.push_back(std::move(open_));
         open_.clear();
+        state_ = State::InData;
         dataLine(joined_.back(), openFrom_);
         return true;
     }
     if (trim(line).empty())
         return true;
-    if (!inData_)
+    if (state_ != State::InData)
         return beforeData(line, number);
     if (isSkippedLine(line))
         return true;
@@ -189,6 +185,7 @@ void ReadLoop::record(std::string_view line, std::size_t number)
         if (quotes_.open()) {
             open_.assign(line);
             openFrom_ = number;
+            state_ = State::InQuotedCell;
             return;
         }
     }
@@ -197,7 +194,7 @@ void ReadLoop::record(std::string_view line, std::size_t number)
 
 void ReadLoop::dataLine(std::string_view line, std::size_t number)
 {
-    if (settings_.asList) {
+    if (options_.asList) {
         mainWriter_.line(context_, line, number); // the list's blank lines count the points
         return;
     }
@@ -209,7 +206,7 @@ void ReadLoop::dataLine(std::string_view line, std::size_t number)
 // The lines before the data: sep=X, then the header line or the first data line.
 bool ReadLoop::beforeData(std::string_view line, std::size_t number)
 {
-    if (std::exchange(firstLine_, false)) {
+    if (std::exchange(state_, State::BeforeData) == State::FirstLine) {
         if (const std::optional<char> sep = separatorLine(line)) {
             if (const std::optional<Separator> separator = separatorNamed(*sep)) {
                 context_.dialect.separator = separator;
@@ -240,60 +237,36 @@ bool ReadLoop::beforeData(std::string_view line, std::size_t number)
     return true;
 }
 
-// Columns chosen by name: the header is the first line that holds them all,
-// a comment line too; the lines before it are left out.
+// Columns chosen by name: the lines before the header are left out.
 bool ReadLoop::findHeader(std::string_view line, std::size_t number)
 {
-    std::string_view text = line;
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (text[first] == '#')
-        text = trim(text.substr(first + 1));
-    const Separator separator =
-        context_.dialect.separator ? *context_.dialect.separator : separatorOf(text);
-    const std::vector<Field> &fields = splitter_.split(text, separator);
-    if (!auswahl_.hatAlleNamen(fields)) {
-        // Kept for the message should no line hold them all: the line with
-        // the most fields that are names.
-        std::size_t names = 0;
-        for (const Field &f : fields)
-            names += !trim(f.text).empty() && !isNumber(trim(f.text), true);
-        if (bestGuess_.empty() || names > bestGuessNames_) {
-            bestGuess_.assign(text);
-            bestGuessNames_ = names;
-        }
-        if (++headerSearch_ == headerWithin) {
-            noHeader(number);
-            return false;
-        }
+    const std::vector<Field> *fields;
+    Separator separator;
+    switch (headerSearch_.look(line, context_.dialect.separator, auswahl_, fields, separator)) {
+    case HeaderSearch::Look::NotYet:
         return true;
+    case HeaderSearch::Look::GivenUp:
+        noHeader(true);
+        return false;
+    case HeaderSearch::Look::Found:
+        break;
     }
     std::string why;
-    if (!auswahl_.loeseNamen(fields, why)) {
+    if (!auswahl_.loeseNamen(*fields, why)) {
         message(number, "--fields: " + why);
         status_.wrongUsage();
         return false;
     }
     context_.dialect.separator = separator;
-    startData(fields, true);
+    startData(*fields, true);
     return true;
 }
 
-// No line held every name asked for: the message shows what the line that
-// looks most like a header holds.
-void ReadLoop::noHeader(std::size_t number)
+// No line held every name asked for.
+void ReadLoop::noHeader(bool givenUp)
 {
-    std::string why;
-    if (bestGuess_.empty()) {
-        why = "the input has no header line";
-    } else {
-        FieldSplitter splitter;
-        const std::string_view guess = bestGuess_;
-        if (auswahl_.loeseNamen(splitter.split(guess, separatorOf(guess)), why))
-            why = "no line holds all the columns asked for";
-    }
-    if (number)
-        why += " (looked for in the first " + std::to_string(headerWithin) + " lines)";
-    out_.message(wherePrefix(context_.inputName) + "--fields: " + why);
+    out_.message(wherePrefix(context_.inputName) +
+                 "--fields: " + headerSearch_.whyNone(auswahl_, givenUp));
     status_.wrongUsage();
 }
 
@@ -303,7 +276,7 @@ void ReadLoop::noHeader(std::size_t number)
 // lines that have it give it after the values.
 void ReadLoop::startData(const std::vector<Field> &fields, bool names)
 {
-    inData_ = true;
+    state_ = State::InData;
     hasHeader_ = names;
     if (!context_.dialect.wholeLines) {
         plainHeader();
@@ -319,7 +292,7 @@ void ReadLoop::startData(const std::vector<Field> &fields, bool names)
         widthInput_ = inputs_;
     }
     headerDue_ = false;
-    if (!settings_.asList && settings_.withHeader && !headerWritten_) {
+    if (!options_.asList && options_.withHeader && !headerWritten_) {
         headerWritten_ = true;
         writePassThroughHeader(out_, auswahl_, fields, names, context_.width);
     }

@@ -5,6 +5,7 @@
 #define BRUMO_READLOOP_H
 
 #include "auswahl.h"
+#include "headersearch.h"
 #include "lines.h"
 #include "messages.h"
 #include "missing.h"
@@ -19,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-// How brumo-calc writes its output, set on the command line.
-struct Settings {
+// What the command line asks of a run: how to read and what to write.
+struct RunOptions {
     bool asList = false;
     bool withHeader = true;
     bool decimalComma = false;
@@ -37,7 +38,7 @@ class ReadLoop : private LineSink
 {
   public:
     // What went wrong goes to status.
-    ReadLoop(Output &out, Settings settings, ExitStatus &status);
+    ReadLoop(Output &out, RunOptions options, ExitStatus &status);
 
     // The row of one point given on the command line.
     void point(const Punkt &p);
@@ -57,7 +58,7 @@ class ReadLoop : private LineSink
 
     bool beforeData(std::string_view line, std::size_t number);
     bool findHeader(std::string_view line, std::size_t number);
-    void noHeader(std::size_t number);
+    void noHeader(bool givenUp);
     void startData(const std::vector<Field> &fields, bool names);
     void record(std::string_view line, std::size_t number);
     void dataLine(std::string_view line, std::size_t number);
@@ -67,27 +68,31 @@ class ReadLoop : private LineSink
     void message(std::size_t number, const std::string &why);
 
     Output &out_;
-    const Settings settings_;
+    const RunOptions options_;
     Auswahl auswahl_;
     LineReader reader_;
     RowContext context_;
-    bool headerWritten_ = false;
-    bool headerDue_ = true; // an empty run still writes the header lines
     ExitStatus &status_;
+
+    // The run, across its inputs.
+    bool headerWritten_ = false;
+    bool headerDue_ = true;      // an empty run still writes the header lines
     std::size_t inputs_ = 0;     // read so far, this one too
     std::string widthFrom_;      // the line that set the width of passed rows
     std::size_t widthInput_ = 0; // and its input
 
-    // The input being read.
-    bool firstLine_ = true; // may be sep=X
-    bool inData_ = false;   // past the header, or what stood in its place
-    bool hasHeader_ = false;
-    std::string open_; // a record whose quoted cell goes on in the next line
-    std::size_t openFrom_ = 0;
+    // The input being read. Each line moves it on:
+    //   FirstLine     -> BeforeData (a sep=X line, or the next state's first line)
+    //   BeforeData    -> InData (the header, or the first data line, was read)
+    //   InData        -> InQuotedCell (a quoted cell goes on in the next line)
+    //   InQuotedCell  -> InData (the quote closed, or the record was given up)
+    enum class State { FirstLine, BeforeData, InData, InQuotedCell };
+    State state_ = State::FirstLine;
+    HeaderSearch headerSearch_; // in BeforeData, with columns chosen by name
+    bool hasHeader_ = false;    // from InData on: whether the input had a header line
+    std::string open_;          // in InQuotedCell: the record so far
+    std::size_t openFrom_ = 0;  // and its first line
     QuoteScanner quotes_{Separator::Semicolon}; // of open_
-    std::size_t headerSearch_ = 0;              // lines looked at for the header
-    std::string bestGuess_;                     // the line most like a header, for the message
-    std::size_t bestGuessNames_ = 0;
 
     RowWriter mainWriter_;
     FieldSplitter splitter_;

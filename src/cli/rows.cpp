@@ -170,7 +170,7 @@ void RowWriter::line(const RowContext &c, std::string_view line, std::size_t num
     Punkt p;
     std::string why;
     switch (c.auswahl->waehle(fields, separator, *c.marks, p, why)) {
-    case Auswahl::Gelesen::Punkt:
+    case Auswahl::Ergebnis::Gelesen:
         if (!passed) {
             point(c, p, number);
         } else {
@@ -180,12 +180,12 @@ void RowWriter::line(const RowContext &c, std::string_view line, std::size_t num
                       computed ? &w : nullptr, number);
         }
         return;
-    case Auswahl::Gelesen::Fehlt:
+    case Auswahl::Ergebnis::Fehlt:
         // No values, and nothing to say: the reading was declared missing.
         if (passed)
             passedRow(c, whole, asItCame.yes ? asItCame : AsItCame{}, fields, nullptr, number);
         return;
-    case Auswahl::Gelesen::Fehler:
+    case Auswahl::Ergebnis::Fehler:
         reject(c, number, why);
         // The line keeps its row, without values.
         if (passed)

@@ -88,10 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Punkt p;
     std::string why;
     static const MissingMarks none;
-    const Auswahl::Gelesen read = vier.waehle(splitter.split(plain, t), t, none, p, why);
-    if (read == Auswahl::Gelesen::Fehlt)
+    const Auswahl::Ergebnis read = vier.waehle(splitter.split(plain, t), t, none, p, why);
+    if (read == Auswahl::Ergebnis::Fehlt)
         std::abort(); // no marks declared
-    if (read == Auswahl::Gelesen::Punkt) {
+    if (read == Auswahl::Ergebnis::Gelesen) {
         for (const Groesse g : groessen) {
             if (!isNumber(p.text(g), true) || !std::isfinite(p.wert(g)))
                 std::abort();

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
+#include "headersearch.h"
+
+#include "numbers.h"
+#include "text.h"
+
+void HeaderSearch::restart()
+{
+    looked_ = 0;
+    bestGuess_.clear();
+    bestGuessNames_ = 0;
+}
+
+HeaderSearch::Look HeaderSearch::look(std::string_view line, std::optional<Separator> known,
+                                      const Auswahl &auswahl, const std::vector<Field> *&fields,
+                                      Separator &separator)
+{
+    // A comment line is read without its mark; any other as it is.
+    std::string_view text = line;
+    if (const std::string_view t = trim(line); !t.empty() && t[0] == '#')
+        text = trim(t.substr(1));
+    separator = known ? *known : separatorOf(text);
+    fields = &splitter_.split(text, separator);
+    if (auswahl.hatAlleNamen(*fields))
+        return Look::Found;
+    // The line with the most fields that are names.
+    std::size_t names = 0;
+    for (const Field &f : *fields)
+        names += !trim(f.text).empty() && !isNumber(trim(f.text), true);
+    if (bestGuess_.empty() || names > bestGuessNames_) {
+        bestGuess_.assign(text);
+        bestGuessNames_ = names;
+    }
+    return ++looked_ == within ? Look::GivenUp : Look::NotYet;
+}
+
+std::string HeaderSearch::whyNone(Auswahl &auswahl, bool givenUp) const
+{
+    std::string why;
+    if (bestGuess_.empty()) {
+        why = "the input has no header line";
+    } else {
+        FieldSplitter splitter;
+        const std::string_view guess = bestGuess_;
+        if (auswahl.loeseNamen(splitter.split(guess, separatorOf(guess)), why))
+            why = "no line holds all the columns asked for";
+    }
+    if (givenUp)
+        why += " (looked for in the first " + std::to_string(within) + " lines)";
+    return why;
+}
