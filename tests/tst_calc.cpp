@@ -39,8 +39,29 @@ Result run(const QStringList &args, const QByteArray &input = {})
     return {calc.readAllStandardOutput(), calc.readAllStandardError(), calc.exitCode()};
 }
 
-void addFieldRows();
-void addBoundRows();
+void addRunColumns()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<int>("status");
+}
+
+// A row of a table of runs: its arguments and input give exactly this.
+void checkRun()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QFETCH(int, status);
+
+    const Result r = run(args, input);
+    QCOMPARE(r.err, err);
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.status, status);
+}
 
 } // namespace
 
@@ -51,6 +72,10 @@ class TestCalc : public QObject
   private slots:
     void cases_data();
     void cases();
+    void fields_data();
+    void fields();
+    void bounds_data();
+    void bounds();
     void decimalComma_data();
     void decimalComma();
     void missing_data();
@@ -75,11 +100,7 @@ class TestCalc : public QObject
 
 void TestCalc::cases_data()
 {
-    QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QByteArray>("out");
-    QTest::addColumn<QByteArray>("err");
-    QTest::addColumn<int>("status");
+    addRunColumns();
 
     const QStringList quiet{"--no-header"};
     const auto msg = [](const char *line, const char *text) {
@@ -147,48 +168,48 @@ void TestCalc::cases_data()
         << QByteArray() << 0;
     QTest::newRow("header only for no input")
         << QStringList() << QByteArray() << header << QByteArray() << 0;
-    QTest::newRow("list") << QStringList{"--list"} << QByteArray("20 0 1013 50\n-5 300 1015 60\n")
-                          << QByteArray(
-                                 "Temperatur in Grad Celsius                          20\n"
-                                 "Hoehe ueber Meeresspiegel in Meter                  0\n"
-                                 "Luftdruck in hPa                                    1013\n"
-                                 "Luftfeuchtigkeit in %                               50\n"
-                                 "Luftdruck vor Ort in hPa                            1013\n"
-                                 "Luftdichte in kg/ Kubikmeter                        1.20599\n"
-                                 "Temperatur in Grad Kelvin                           293.15\n"
-                                 "Saettigungsdruck in hPa                             19.8412\n"
-                                 "Saettigungsdefizit in hPa                           9.92061\n"
-                                 "Dampfdruck in hPa                                   9.92061\n"
-                                 "alt. Formel in mBar                                 11.7115\n"
-                                 "spezifische Feuchte in Gramm Wasser/ kg Luft        6.09143\n"
-                                 "spez. F. in g Wasser/ Kubikmeter Luft               7.34622\n"
-                                 "spez. F. in g Wasser/ Kubikmeter Luft alt. Formel   8.66\n"
-                                 "Saettigungsfeuchte in Gramm Wasser/ kg Luft         12.1829\n"
-                                 "Saettigungsfeuchte in g Wasser/ Kubikmeter Luft     14.6924\n"
-                                 "Aequivalenttemperatur in Grad Celsius               34.8809\n"
-                                 "Taupunkt in Grad Celsius                            6.86214\n"
-                                 "alt. Formel in Grad Celsius                         9.28896\n"
-                                 "\n"
-                                 "Temperatur in Grad Celsius                          -5\n"
-                                 "Hoehe ueber Meeresspiegel in Meter                  300\n"
-                                 "Luftdruck in hPa                                    1015\n"
-                                 "Luftfeuchtigkeit in %                               60\n"
-                                 "Luftdruck vor Ort in hPa                            979.912\n"
-                                 "Luftdichte in kg/ Kubikmeter                        1.27537\n"
-                                 "Temperatur in Grad Kelvin                           268.15\n"
-                                 "Saettigungsdruck in hPa                             4.42627\n"
-                                 "Saettigungsdefizit in hPa                           1.77051\n"
-                                 "Dampfdruck in hPa                                   2.65576\n"
-                                 "alt. Formel in mBar                                 2.52072\n"
-                                 "spezifische Feuchte in Gramm Wasser/ kg Luft        1.68575\n"
-                                 "spez. F. in g Wasser/ Kubikmeter Luft               2.14994\n"
-                                 "spez. F. in g Wasser/ Kubikmeter Luft alt. Formel   2.04\n"
-                                 "Saettigungsfeuchte in Gramm Wasser/ kg Luft         2.80958\n"
-                                 "Saettigungsfeuchte in g Wasser/ Kubikmeter Luft     3.58324\n"
-                                 "Aequivalenttemperatur in Grad Celsius               -1.01636\n"
-                                 "Taupunkt in Grad Celsius                            -10.841\n"
-                                 "alt. Formel in Grad Celsius                         -11.5134\n")
-                          << QByteArray() << 0;
+    QTest::newRow("list of two points")
+        << QStringList{"--list"} << QByteArray("20 0 1013 50\n-5 300 1015 60\n")
+        << QByteArray("Temperatur in Grad Celsius                          20\n"
+                      "Hoehe ueber Meeresspiegel in Meter                  0\n"
+                      "Luftdruck in hPa                                    1013\n"
+                      "Luftfeuchtigkeit in %                               50\n"
+                      "Luftdruck vor Ort in hPa                            1013\n"
+                      "Luftdichte in kg/ Kubikmeter                        1.20599\n"
+                      "Temperatur in Grad Kelvin                           293.15\n"
+                      "Saettigungsdruck in hPa                             19.8412\n"
+                      "Saettigungsdefizit in hPa                           9.92061\n"
+                      "Dampfdruck in hPa                                   9.92061\n"
+                      "alt. Formel in mBar                                 11.7115\n"
+                      "spezifische Feuchte in Gramm Wasser/ kg Luft        6.09143\n"
+                      "spez. F. in g Wasser/ Kubikmeter Luft               7.34622\n"
+                      "spez. F. in g Wasser/ Kubikmeter Luft alt. Formel   8.66\n"
+                      "Saettigungsfeuchte in Gramm Wasser/ kg Luft         12.1829\n"
+                      "Saettigungsfeuchte in g Wasser/ Kubikmeter Luft     14.6924\n"
+                      "Aequivalenttemperatur in Grad Celsius               34.8809\n"
+                      "Taupunkt in Grad Celsius                            6.86214\n"
+                      "alt. Formel in Grad Celsius                         9.28896\n"
+                      "\n"
+                      "Temperatur in Grad Celsius                          -5\n"
+                      "Hoehe ueber Meeresspiegel in Meter                  300\n"
+                      "Luftdruck in hPa                                    1015\n"
+                      "Luftfeuchtigkeit in %                               60\n"
+                      "Luftdruck vor Ort in hPa                            979.912\n"
+                      "Luftdichte in kg/ Kubikmeter                        1.27537\n"
+                      "Temperatur in Grad Kelvin                           268.15\n"
+                      "Saettigungsdruck in hPa                             4.42627\n"
+                      "Saettigungsdefizit in hPa                           1.77051\n"
+                      "Dampfdruck in hPa                                   2.65576\n"
+                      "alt. Formel in mBar                                 2.52072\n"
+                      "spezifische Feuchte in Gramm Wasser/ kg Luft        1.68575\n"
+                      "spez. F. in g Wasser/ Kubikmeter Luft               2.14994\n"
+                      "spez. F. in g Wasser/ Kubikmeter Luft alt. Formel   2.04\n"
+                      "Saettigungsfeuchte in Gramm Wasser/ kg Luft         2.80958\n"
+                      "Saettigungsfeuchte in g Wasser/ Kubikmeter Luft     3.58324\n"
+                      "Aequivalenttemperatur in Grad Celsius               -1.01636\n"
+                      "Taupunkt in Grad Celsius                            -10.841\n"
+                      "alt. Formel in Grad Celsius                         -11.5134\n")
+        << QByteArray() << 0;
     QTest::newRow("three numbers") << QStringList{"20", "0", "1013"} << QByteArray() << QByteArray()
                                    << "brumo-calc: a point needs four numbers (temperature, "
                                       "altitude, pressure, humidity), got 3\n" +
@@ -227,22 +248,21 @@ void TestCalc::cases_data()
         << QByteArray("brumo-calc: field 3 (pressure): \"1e40\" is beyond the single-precision "
                       "range (at most 3.40282e+38)\n")
         << 1;
-    addFieldRows();
-    addBoundRows();
 }
 
 void TestCalc::cases()
 {
-    QFETCH(QStringList, args);
-    QFETCH(QByteArray, input);
-    QFETCH(QByteArray, out);
-    QFETCH(QByteArray, err);
-    QFETCH(int, status);
+    checkRun();
+}
 
-    const Result r = run(args, input);
-    QCOMPARE(r.err, err);
-    QCOMPARE(r.out, out);
-    QCOMPARE(r.status, status);
+void TestCalc::fields()
+{
+    checkRun();
+}
+
+void TestCalc::bounds()
+{
+    checkRun();
 }
 
 void TestCalc::missing_data()
@@ -387,18 +407,17 @@ void TestCalc::decimalComma()
         QCOMPARE(r.out, "18.5;120;1008.2;71;" + values);
 }
 
-namespace {
-
-// Rows of the cases table for --fields.
-void addFieldRows()
+// Runs with --fields.
+void TestCalc::fields_data()
 {
+    addRunColumns();
     const QByteArray none(15, ';');
     const auto wrong = [](const char *text) {
         return "brumo-calc: --fields: " + QByteArray(text) + '\n' + usage;
     };
     // The fifteen values' names and units, after the four inputs'.
-    const QByteArray names = header.left(header.indexOf('\n')).mid(64);
-    const QByteArray units = header.mid(header.indexOf("%;") + 2).chopped(1);
+    const QByteArray &names = beispiel::spalten;
+    const QByteArray &units = beispiel::einheiten;
 
     QTest::newRow("three entries") << QStringList{"-f", "1,2,3"} << QByteArray() << QByteArray()
                                    << wrong("expected 4 entries (temperature, altitude, pressure, "
@@ -524,38 +543,40 @@ void addFieldRows()
         << QStringList{"--no-header", "-f", "3,=0,4,5"}
         << QByteArray("  01.12.26 00:10   20 1013 50\r\n") << "01.12.26;00:10;20;1013;50;" + at20
         << QByteArray() << 0;
-    QTest::newRow("list") << QStringList{"--list", "--decimal-comma", "-f", "2,=0,3,4"}
-                          << QByteArray("x;20,5;1013;50\n")
-                          << QByteArray(
-                                 "Temperatur in Grad Celsius                          20,5\n"
-                                 "Hoehe ueber Meeresspiegel in Meter                  0\n"
-                                 "Luftdruck in hPa                                    1013\n"
-                                 "Luftfeuchtigkeit in %                               50\n"
-                                 "Luftdruck vor Ort in hPa                            1013\n"
-                                 "Luftdichte in kg/ Kubikmeter                        1,20394\n"
-                                 "Temperatur in Grad Kelvin                           293,65\n"
-                                 "Saettigungsdruck in hPa                             20,3924\n"
-                                 "Saettigungsdefizit in hPa                           10,1962\n"
-                                 "Dampfdruck in hPa                                   10,1962\n"
-                                 "alt. Formel in mBar                                 12,0795\n"
-                                 "spezifische Feuchte in Gramm Wasser/ kg Luft        6,26063\n"
-                                 "spez. F. in g Wasser/ Kubikmeter Luft               7,53743\n"
-                                 "spez. F. in g Wasser/ Kubikmeter Luft alt. Formel   8,91\n"
-                                 "Saettigungsfeuchte in Gramm Wasser/ kg Luft         12,5213\n"
-                                 "Saettigungsfeuchte in g Wasser/ Kubikmeter Luft     15,0749\n"
-                                 "Aequivalenttemperatur in Grad Celsius               35,7943\n"
-                                 "Taupunkt in Grad Celsius                            7,25995\n"
-                                 "alt. Formel in Grad Celsius                         9,7478\n")
-                          << QByteArray() << 0;
+    QTest::newRow("list of a passed line, decimal comma")
+        << QStringList{"--list", "--decimal-comma", "-f", "2,=0,3,4"}
+        << QByteArray("x;20,5;1013;50\n")
+        << QByteArray("Temperatur in Grad Celsius                          20,5\n"
+                      "Hoehe ueber Meeresspiegel in Meter                  0\n"
+                      "Luftdruck in hPa                                    1013\n"
+                      "Luftfeuchtigkeit in %                               50\n"
+                      "Luftdruck vor Ort in hPa                            1013\n"
+                      "Luftdichte in kg/ Kubikmeter                        1,20394\n"
+                      "Temperatur in Grad Kelvin                           293,65\n"
+                      "Saettigungsdruck in hPa                             20,3924\n"
+                      "Saettigungsdefizit in hPa                           10,1962\n"
+                      "Dampfdruck in hPa                                   10,1962\n"
+                      "alt. Formel in mBar                                 12,0795\n"
+                      "spezifische Feuchte in Gramm Wasser/ kg Luft        6,26063\n"
+                      "spez. F. in g Wasser/ Kubikmeter Luft               7,53743\n"
+                      "spez. F. in g Wasser/ Kubikmeter Luft alt. Formel   8,91\n"
+                      "Saettigungsfeuchte in Gramm Wasser/ kg Luft         12,5213\n"
+                      "Saettigungsfeuchte in g Wasser/ Kubikmeter Luft     15,0749\n"
+                      "Aequivalenttemperatur in Grad Celsius               35,7943\n"
+                      "Taupunkt in Grad Celsius                            7,25995\n"
+                      "alt. Formel in Grad Celsius                         9,7478\n")
+        << QByteArray() << 0;
 }
 
-// Rows of the cases table on what an option or an input may make the program
-// write, and on the edges of the reading rules.
-void addBoundRows()
+// What an option or an input may make the program write, and the edges of
+// the reading rules.
+void TestCalc::bounds_data()
 {
+    addRunColumns();
     const QByteArray none(15, ';');
-    const QByteArray names = header.left(header.indexOf('\n')).mid(64);
-    const QByteArray units = header.mid(header.indexOf("%;") + 2).chopped(1);
+    // The fifteen values' names and units.
+    const QByteArray &names = beispiel::spalten;
+    const QByteArray &units = beispiel::einheiten;
     const auto wrong = [](const char *text) {
         return "brumo-calc: --fields: " + QByteArray(text) + '\n' + usage;
     };
@@ -626,8 +647,6 @@ void addBoundRows()
                       "FILE 'produkt*' | brumo-calc ...\n")
         << 1;
 }
-
-} // namespace
 
 // The columns of a station log give the values that the same numbers give as
 // four-number lines.
@@ -841,8 +860,7 @@ void TestCalc::severalInputs()
 
     const Result r = run({"-f", "T,=0,P,F", a, b});
     const QByteArray names = first.left(first.indexOf('\n'));
-    QCOMPARE(r.out.left(r.out.indexOf('\n')),
-             names + ';' + header.left(header.indexOf('\n')).mid(64));
+    QCOMPARE(r.out.left(r.out.indexOf('\n')), names + ';' + beispiel::spalten);
     QCOMPARE(r.out.mid(r.out.indexOf('\n', r.out.indexOf('\n') + 1) + 1), rows);
     QCOMPARE(r.err, err.isEmpty() ? err
                                   : "brumo-calc: " + b.toUtf8() +
