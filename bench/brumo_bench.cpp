@@ -4,7 +4,9 @@
 // Measures what a user waits for: the formulas, the number text, a whole
 // click, and start-up to a shown window. Prints a table; asserts nothing.
 #include "Brumo.h"
+#include "berechne.h"
 #include "engine.h"
+#include "timing.h"
 #include "zahltext.h"
 
 #include <QApplication>
@@ -27,18 +29,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double nsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using timing::Clock;
+using timing::median;
+using timing::nsSince;
 
 volatile float sink;
 
@@ -47,13 +40,8 @@ double chainNs(int rounds)
     engine e;
     const auto start = Clock::now();
     for (int i = 0; i < rounds; ++i) {
-        const float t = float(i % 60 - 20), h = float(i % 3000), p = 1013, f = float(i % 100 + 1);
-        const float pO = e.pOrt(h, p), LD = e.LDichte(pO, t), tK = e.tKelvin(t);
-        const float pS = e.pSatt(t, tK), Sd = e.saettDef(pS, f);
-        const float TP2 = e.TauPunkt2(t, f), pD = e.pDampf(pS, Sd), TP = e.TauPunkt(pD);
-        const float s1 = e.spezFeuchte1(pD, pO), s2 = e.spezFeuchte2(s1, LD);
-        const float a1 = e.saettFeuchte1(s1, f), a2 = e.saettFeuchte2(a1, LD);
-        sink = TP2 + TP + s2 + a2 + e.aequTemp(t, pD);
+        const Werte w = berechne(e, float(i % 60 - 20), float(i % 3000), 1013, float(i % 100 + 1));
+        sink = w.TP2 + w.TP + w.spezF2 + w.saettF2 + w.aequT;
     }
     return nsSince(start) / rounds;
 }

@@ -11,6 +11,7 @@
 #include "berechne.h"
 #include "engine.h"
 #include "numbers.h"
+#include "timing.h"
 #include "werte.h"
 #include "zahltext.h"
 
@@ -32,18 +33,9 @@ extern char **environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using timing::Clock;
+using timing::median;
+using timing::secondsSince;
 
 enum class Form {
     Punkte,    // four numbers a line, altitudes varied

@@ -34,6 +34,14 @@ inline const QByteArray einheiten = exportZeilen()[1];
 // The fifteen values of the worked example, each followed by a semicolon.
 inline const QByteArray werte = exportZeilen()[2];
 
+// Where the formulas mean something, judged apart from the program: above
+// absolute zero, a pressure and a station pressure above 0, a humidity from
+// 0 to 100 %.
+inline bool imBereich(double t, double p, double relF, double pOrt)
+{
+    return t > -273.15 && p > 0 && relF >= 0 && relF <= 100 && pOrt > 0;
+}
+
 } // namespace beispiel
 
 #endif

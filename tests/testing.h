@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <memory>
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -74,10 +75,20 @@ template <typename Fn> QByteArray withFileSizeLimit(rlim_t limit, Fn fn)
 }
 
 // Each test in a fresh temporary directory, as the program writes to its
-// working directory.
+// working directory: entered by enter(), left by leave() or at the end of
+// the scope.
 class InTemporaryDirectory
 {
   public:
+    InTemporaryDirectory() = default;
+    InTemporaryDirectory(const InTemporaryDirectory &) = delete;
+    InTemporaryDirectory &operator=(const InTemporaryDirectory &) = delete;
+    ~InTemporaryDirectory()
+    {
+        if (dir_)
+            leave();
+    }
+
     bool enter()
     {
         dir_ = std::make_unique<QTemporaryDir>();

@@ -5,6 +5,7 @@
 #include "beispiel.h"
 #include "engine.h"
 #include "ganzezahl.h"
+#include "testing.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -57,34 +58,6 @@ QBoxLayout *rowLayout(QDialog &dialog, int row)
     if (!main || row >= main->count())
         return nullptr;
     return qobject_cast<QHBoxLayout *>(main->itemAt(row)->layout());
-}
-
-// The program writes into its working directory: each test gets its own.
-class InTemporaryDir
-{
-  public:
-    InTemporaryDir() : previous(QDir::currentPath())
-    {
-        QDir::setCurrent(dir.path());
-    }
-    ~InTemporaryDir()
-    {
-        QDir::setCurrent(previous);
-    }
-    bool isValid() const
-    {
-        return dir.isValid() && QDir::currentPath() == QDir(dir.path()).canonicalPath();
-    }
-
-  private:
-    QTemporaryDir dir;
-    QString previous;
-};
-
-QByteArray readExport()
-{
-    QFile file("Brumo_export.csv");
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -469,16 +442,16 @@ void TestBrumo::commandLineAgrees()
     const QList<QByteArray> messages = calc.readAllStandardError().split('\n');
     const QList<QByteArray> rows = calc.readAllStandardOutput().split('\n');
 
-    InTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    testing::InTemporaryDirectory dir;
+    QVERIFY(dir.enter());
     Brumo w;
     qsizetype row = 0, outside = 0;
     for (const QStringList &point : points) {
         calculate(w, point);
-        const QByteArray exported = readExport().split('\n').value(2);
+        const QByteArray exported = testing::readAll("Brumo_export.csv").split('\n').value(2);
         const double t = point[0].toDouble(), p = point[2].toDouble(), rh = point[3].toDouble();
         const double stationPressure = exported.split(';').value(0).toDouble();
-        if (!(t > -273.15 && p > 0 && rh >= 0 && rh <= 100 && stationPressure > 0)) {
+        if (!beispiel::imBereich(t, p, rh, stationPressure)) {
             ++outside;
             continue;
         }
@@ -498,12 +471,12 @@ void TestBrumo::calculation()
     QFETCH(QStringList, expected);
     QFETCH(QString, deficit);
 
-    InTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    testing::InTemporaryDirectory dir;
+    QVERIFY(dir.enter());
     Brumo w;
     calculate(w, input);
 
-    const QList<QByteArray> lines = readExport().split('\n');
+    const QList<QByteArray> lines = testing::readAll("Brumo_export.csv").split('\n');
     QVERIFY(!QFileInfo::exists("temp"));
     const QStringList texts = shown(w);
     QCOMPARE(texts.size(), expected.size());
@@ -543,12 +516,12 @@ void TestBrumo::calculation()
 
 void TestBrumo::repeatedClick()
 {
-    InTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    testing::InTemporaryDirectory dir;
+    QVERIFY(dir.enter());
     Brumo w;
     calculate(w, {"-5", "300", "1015", "60"});
     const QStringList first = shown(w);
-    const QByteArray firstExport = readExport();
+    const QByteArray firstExport = testing::readAll("Brumo_export.csv");
 
     results(w).first()->setText("typed by hand");
     QTest::mouseClick(w.pushButtonStarteBerechnung, Qt::LeftButton);
@@ -557,13 +530,13 @@ void TestBrumo::repeatedClick()
     QCOMPARE(first.last(), QStringLiteral("-11.5134"));
     QCOMPARE(shown(w), first);
     QVERIFY(!firstExport.isEmpty());
-    QCOMPARE(readExport(), firstExport);
+    QCOMPARE(testing::readAll("Brumo_export.csv"), firstExport);
 }
 
 void TestBrumo::inputChangeKeepsResults()
 {
-    InTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    testing::InTemporaryDirectory dir;
+    QVERIFY(dir.enter());
     Brumo w;
     calculate(w, beispiel::eingabe);
     QTest::keyClicks(w.lineEditEingabeTemperatur, "5");
@@ -605,17 +578,17 @@ void TestBrumo::enterInField()
     QByteArray clickedExport;
     QStringList clickedFields(14);
     if (calculates) {
-        InTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        testing::InTemporaryDirectory dir;
+        QVERIFY(dir.enter());
         Brumo w;
         calculate(w, input);
-        clickedExport = readExport();
+        clickedExport = testing::readAll("Brumo_export.csv");
         clickedFields = shown(w);
         QVERIFY(!clickedExport.isEmpty());
     }
 
-    InTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    testing::InTemporaryDirectory dir;
+    QVERIFY(dir.enter());
     Brumo w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -630,7 +603,7 @@ void TestBrumo::enterInField()
                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
 
     QVERIFY(w.isVisible());
-    QCOMPARE(readExport(), clickedExport);
+    QCOMPARE(testing::readAll("Brumo_export.csv"), clickedExport);
     QCOMPARE(shown(w), clickedFields);
     QVERIFY(!QFileInfo::exists("temp"));
 }
@@ -656,8 +629,8 @@ void TestBrumo::closing()
     QFETCH(QString, how);
     QFETCH(bool, enabled);
 
-    InTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    testing::InTemporaryDirectory dir;
+    QVERIFY(dir.enter());
     auto *w = new Brumo;
     if (enabled)
         for (QLineEdit *edit : inputs(*w))

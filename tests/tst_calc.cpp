@@ -948,7 +948,7 @@ void TestCalc::referenceTable()
         const double p = std::strtof(cells[2].constData(), nullptr);
         const double rh = std::strtof(cells[3].constData(), nullptr);
         const double stationPressure = std::strtod(cells[4].constData(), nullptr);
-        if (t > -273.15 && p > 0 && rh >= 0 && rh <= 100 && stationPressure > 0)
+        if (beispiel::imBereich(t, p, rh, stationPressure))
             expected += lines[n] + '\n';
         else
             ++outside;

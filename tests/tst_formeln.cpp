@@ -113,10 +113,11 @@ void TestFormeln::chain()
     QFETCH(float, relF);
     QFETCH(QString, expected);
 
-    // Chained as a calculation run chains them, on zero-filled storage as
-    // the program's static engine has, so that an untouched field reads 0.
-    alignas(OffeneEngine) unsigned char storage[sizeof(OffeneEngine)] = {};
-    OffeneEngine &e = *new (storage) OffeneEngine;
+    // Chained as a calculation run chains them, on an engine that starts as
+    // the program's static one does: a copy of a static object, whose fields
+    // are zero, so that an untouched field reads 0.
+    static const OffeneEngine zero;
+    OffeneEngine e = zero;
     QHash<QString, float> returned;
     const float pO = returned["_pOrt"] = e.pOrt(h, p);
     const float LD = returned["_LD"] = e.LDichte(pO, t);

@@ -42,7 +42,7 @@ std::size_t usedWidth(const std::vector<Field> &fields)
 
 ReadLoop::ReadLoop(Output &out, RunOptions options, ExitStatus &status)
     : out_(out), options_(std::move(options)), auswahl_(options_.columns.value_or(Auswahl())),
-      status_(status), mainWriter_(out_), scheduler_(out_)
+      status_(status), main_(out_), scheduler_(out_)
 {
     context_.status = &status_;
     context_.auswahl = &auswahl_;
@@ -72,12 +72,12 @@ void ReadLoop::point(const Punkt &p)
     context_.inputName.clear();
     Werte w;
     // A point refused gets its message alone, as one that cannot be read.
-    if (!mainWriter_.compute(context_, p, 0, w)) {
+    if (!main_.compute(context_, p, 0, w)) {
         headerDue_ = false;
         return;
     }
     plainHeader();
-    mainWriter_.write(context_, p, w);
+    main_.writer().write(context_, p, w);
 }
 
 void ReadLoop::read(int fd, const std::string &name)
@@ -123,7 +123,7 @@ void ReadLoop::endOfInput()
         noHeader(false);
         return;
     }
-    RowWriter::Longer longer = mainWriter_.takeLonger();
+    RowWriter::Longer longer = main_.writer().takeLonger();
     const RowWriter::Longer side = scheduler_.takeLonger();
     if (side.lines && (!longer.lines || side.first < longer.first))
         longer.first = side.first;
@@ -195,7 +195,7 @@ void ReadLoop::record(std::string_view line, std::size_t number)
 void ReadLoop::dataLine(std::string_view line, std::size_t number)
 {
     if (options_.asList) {
-        mainWriter_.line(context_, line, number); // the list's blank lines count the points
+        main_.line(context_, line, number); // the list's blank lines count the points
         return;
     }
     pending_.push_back({line, number});
@@ -306,7 +306,7 @@ void ReadLoop::batchDone()
 void ReadLoop::workOnPending()
 {
     if (!pending_.empty())
-        scheduler_.work(pending_, context_, mainWriter_);
+        scheduler_.work(pending_, context_, main_);
     pending_.clear();
     joined_.clear();
 }
@@ -314,7 +314,7 @@ void ReadLoop::workOnPending()
 void ReadLoop::unreadable(std::size_t number, const std::string &why)
 {
     workOnPending();
-    mainWriter_.reject(context_, number, why);
+    main_.reject(context_, number, why);
 }
 
 void ReadLoop::aboutToWait()

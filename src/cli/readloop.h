@@ -6,6 +6,7 @@
 
 #include "auswahl.h"
 #include "headersearch.h"
+#include "lineprocessor.h"
 #include "lines.h"
 #include "messages.h"
 #include "missing.h"
@@ -94,7 +95,7 @@ class ReadLoop : private LineSink
     std::size_t openFrom_ = 0;  // and its first line
     QuoteScanner quotes_{Separator::Semicolon}; // of open_
 
-    RowWriter mainWriter_;
+    LineProcessor main_;
     FieldSplitter splitter_;
     std::vector<PendingLine> pending_;
     std::deque<std::string> joined_; // records of pending_ made of several lines

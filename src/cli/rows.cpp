@@ -3,8 +3,6 @@
 
 #include "rows.h"
 
-#include "berechne.h"
-#include "bereich.h"
 #include "beschriftung.h"
 #include "text.h"
 #include "werte.h"
@@ -153,68 +151,12 @@ char *writeValues(char *o, const Werte &w, bool decimalComma)
 
 } // namespace
 
-void RowWriter::line(const RowContext &c, std::string_view line, std::size_t number)
+AsItCame AsItCame::scan(const RowContext &c, std::string_view line)
 {
-    const std::string_view whole = line;
-    Separator separator;
-    // A row passed through goes out as it came, separators turned into
-    // semicolons, where no field needs quotes: then only the fields that are
-    // read need splitting.
-    AsItCame asItCame;
-    const bool passed = c.dialect.wholeLines && !c.asList;
-    if (passed && *c.dialect.separator != Separator::Blanks)
-        asItCame.yes = scanAsItCame(line, separatorChar(*c.dialect.separator), c.width,
-                                    asItCame.count, asItCame.cut);
-    const std::vector<Field> &fields = c.dialect.split(
-        splitter_, line, separator, asItCame.yes ? c.auswahl->letzteSpalte() : std::size_t(-1));
-    Punkt p;
-    std::string why;
-    switch (c.auswahl->waehle(fields, separator, *c.marks, p, why)) {
-    case Auswahl::Ergebnis::Gelesen:
-        if (!passed) {
-            point(c, p, number);
-        } else {
-            Werte w;
-            const bool computed = compute(c, p, number, w);
-            passedRow(c, whole, asItCame.yes ? asItCame : AsItCame{}, fields,
-                      computed ? &w : nullptr, number);
-        }
-        return;
-    case Auswahl::Ergebnis::Fehlt:
-        // No values, and nothing to say: the reading was declared missing.
-        if (passed)
-            passedRow(c, whole, asItCame.yes ? asItCame : AsItCame{}, fields, nullptr, number);
-        return;
-    case Auswahl::Ergebnis::Fehler:
-        reject(c, number, why);
-        // The line keeps its row, without values.
-        if (passed)
-            passedRow(c, whole, asItCame.yes ? asItCame : AsItCame{}, fields, nullptr, number);
-        return;
-    }
-}
-
-void RowWriter::reject(const RowContext &c, std::size_t number, const std::string &why)
-{
-    c.status->failed();
-    out_.message(wherePrefix(c.inputName, number) + why);
-}
-
-void RowWriter::point(const RowContext &c, const Punkt &p, std::size_t number)
-{
-    Werte w;
-    if (compute(c, p, number, w))
-        write(c, p, w);
-}
-
-bool RowWriter::compute(const RowContext &c, const Punkt &p, std::size_t number, Werte &w)
-{
-    w = berechne(engine_, p.wert(Groesse::Temperatur), p.wert(Groesse::Hoehe),
-                 p.wert(Groesse::Luftdruck), p.wert(Groesse::Feuchte));
-    if (ortsdruckImBereich(w.pO))
-        return true;
-    reject(c, number, c.auswahl->meldung(Groesse::Luftdruck) + ortsdruckAusserhalb(p, w.pO));
-    return false;
+    AsItCame a;
+    if (*c.dialect.separator != Separator::Blanks)
+        a.yes = scanAsItCame(line, separatorChar(*c.dialect.separator), c.width, a.count, a.cut);
+    return a;
 }
 
 void RowWriter::write(const RowContext &c, const Punkt &p, const Werte &w)

@@ -5,7 +5,6 @@
 #define BRUMO_ROWS_H
 
 #include "auswahl.h"
-#include "engine.h"
 #include "fields.h"
 #include "messages.h"
 #include "output.h"
@@ -36,22 +35,28 @@ struct RowContext {
     std::string inputName;
 };
 
-// What becomes of a data line: its row, its block of the list, or its message
-// and (with --fields) its row without values. Each writer has its own engine
-// and fields, so two can work at once, each into its own Output.
+// A line that goes out as it came with --fields: how many fields it has and
+// where the first RowContext::width of them end. Not so (yes false) where a
+// field needs quotes in the output or the fields are blank-separated.
+struct AsItCame {
+    bool yes = false;
+    std::size_t count = 0;
+    std::size_t cut = 0;
+    static AsItCame scan(const RowContext &c, std::string_view line);
+};
+
+// Writes the rows, or the blocks of the list, from the values it is given.
 class RowWriter
 {
   public:
     explicit RowWriter(Output &out) : out_(out) {}
 
-    void line(const RowContext &c, std::string_view line, std::size_t number);
     // The row, or the block of the list, of one point.
-    void point(const RowContext &c, const Punkt &p, std::size_t number);
-    // The same in two steps: the values, or false once the point is rejected;
-    // then its row.
-    bool compute(const RowContext &c, const Punkt &p, std::size_t number, Werte &w);
     void write(const RowContext &c, const Punkt &p, const Werte &w);
-    void reject(const RowContext &c, std::size_t number, const std::string &why);
+    // A row of --fields: the line with the header's width, then its values
+    // (w) or empty fields (no w).
+    void passedRow(const RowContext &c, std::string_view line, const AsItCame &asItCame,
+                   const std::vector<Field> &fields, const Werte *w, std::size_t number);
 
     // Passed rows with more fields than the header that hold text: how many
     // and the first, since the last call.
@@ -65,21 +70,10 @@ class RowWriter
     }
 
   private:
-    // A line that goes out as it came: its fields, and where the first
-    // RowContext::width of them end.
-    struct AsItCame {
-        bool yes = false;
-        std::size_t count = 0;
-        std::size_t cut = 0;
-    };
-    void passedRow(const RowContext &c, std::string_view line, const AsItCame &asItCame,
-                   const std::vector<Field> &fields, const Werte *w, std::size_t number);
     void list(const RowContext &c, const Punkt &p, const Werte &w);
     void listLine(std::string_view caption, std::string_view value);
 
     Output &out_;
-    FieldSplitter splitter_;
-    engine engine_;
     std::size_t listed_ = 0;
     Longer longer_;
 };

@@ -15,7 +15,7 @@ Scheduler::~Scheduler()
 }
 
 void Scheduler::work(const std::vector<PendingLine> &lines, const RowContext &c,
-                     RowWriter &mainWriter)
+                     LineProcessor &main)
 {
     const std::size_t n = lines.size();
     std::size_t half = n;
@@ -34,7 +34,7 @@ void Scheduler::work(const std::vector<PendingLine> &lines, const RowContext &c,
         start_.release();
     }
     for (std::size_t i = 0; i < half; ++i)
-        mainWriter.line(c, lines[i].text, lines[i].number);
+        main.line(c, lines[i].text, lines[i].number);
     if (half < n) {
         done_.acquire();
         out_.takeOver(kept_);
@@ -48,7 +48,7 @@ void Scheduler::helper()
         if (stop_)
             return;
         for (const PendingLine *l = from_; l != to_; ++l)
-            sideWriter_.line(context_, l->text, l->number);
+            side_.line(context_, l->text, l->number);
         done_.release();
     }
 }

@@ -4,6 +4,7 @@
 #ifndef BRUMO_SCHEDULER_H
 #define BRUMO_SCHEDULER_H
 
+#include "lineprocessor.h"
 #include "output.h"
 #include "rows.h"
 
@@ -23,7 +24,7 @@ struct PendingLine {
 // writes the rows and messages of both in the order of the lines.
 //
 // The second thread touches only what a call of work() hands it: its own
-// RowWriter and Output, its half of the lines, and a copy of the context
+// LineProcessor and Output, its half of the lines, and a copy of the context
 // (with the Auswahl it points to). work() returns only once that half is
 // done, so between calls the caller may change anything, and during a call
 // it changes nothing: the thread never sees a change half made.
@@ -38,13 +39,13 @@ class Scheduler
     // Fewer lines at once are not worth a second thread.
     static constexpr std::size_t twoThreadsFrom = 64;
 
-    // The rows of the lines, the first half by mainWriter, which writes to
-    // the Output given at construction.
-    void work(const std::vector<PendingLine> &lines, const RowContext &c, RowWriter &mainWriter);
+    // The rows of the lines, the first half by main, which writes to the
+    // Output given at construction.
+    void work(const std::vector<PendingLine> &lines, const RowContext &c, LineProcessor &main);
 
     RowWriter::Longer takeLonger()
     {
-        return sideWriter_.takeLonger();
+        return side_.writer().takeLonger();
     }
 
   private:
@@ -52,7 +53,7 @@ class Scheduler
 
     Output &out_;
     Output kept_{Output::keepAll}; // the second half's, until the first is out
-    RowWriter sideWriter_{kept_};
+    LineProcessor side_{kept_};
     std::thread thread_;
     bool noThread_ = false;
     std::binary_semaphore start_{0}, done_{0};
