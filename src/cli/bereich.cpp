@@ -7,21 +7,6 @@
 #include "text.h"
 #include "zahltext.h"
 
-bool imBereich(Groesse g, float wert)
-{
-    switch (g) {
-    case Groesse::Temperatur:
-        return double(wert) > -273.15;
-    case Groesse::Luftdruck:
-        return wert > 0;
-    case Groesse::Feuchte:
-        return wert >= 0 && wert <= 100;
-    case Groesse::Hoehe:
-        break;
-    }
-    return true;
-}
-
 std::string ausserhalb(Groesse g, std::string_view text)
 {
     std::string why = quoted(text);

@@ -11,7 +11,21 @@
 
 // Where the formulas mean something: above absolute zero, a pressure above 0,
 // a relative humidity from 0 to 100 %, and then a station pressure above 0.
-bool imBereich(Groesse g, float wert);
+// Inline: it is asked of every reading.
+inline bool imBereich(Groesse g, float wert)
+{
+    switch (g) {
+    case Groesse::Temperatur:
+        return double(wert) > -273.15;
+    case Groesse::Luftdruck:
+        return wert > 0;
+    case Groesse::Feuchte:
+        return wert >= 0 && wert <= 100;
+    case Groesse::Hoehe:
+        break;
+    }
+    return true;
+}
 
 // Why text, the value of g, is outside, and how to declare it missing if it
 // looks like a mark.

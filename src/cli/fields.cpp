@@ -53,13 +53,6 @@ Separator plainLine(std::string_view &line, std::optional<Separator> given)
     return t == Separator::Tab ? Separator::Blanks : t;
 }
 
-const std::vector<Field> &Dialect::split(FieldSplitter &splitter, std::string_view &line,
-                                         Separator &used, std::size_t most) const
-{
-    used = wholeLines ? *separator : plainLine(line, separator);
-    return splitter.split(line, used, most);
-}
-
 Separator separatorOf(std::string_view line)
 {
     bool tab = false, comma = false, onlyDecimalCommas = true, blanks = false;

@@ -93,12 +93,29 @@ struct Dialect {
 // separators only (a spreadsheet's used range reaching beyond its data), or
 // the HTML line break that Weather Underground's downloads put between rows.
 bool isSkippedLine(std::string_view line);
+// The same, told quickly for the most lines, which start with what a reading
+// starts with.
+inline bool isSkippedLineFast(std::string_view line)
+{
+    const char c = line.empty() ? ' ' : line[0];
+    if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || (c >= 'A' && c <= 'Z') ||
+        (c >= 'a' && c <= 'z'))
+        return false;
+    return isSkippedLine(line);
+}
 
 // A plain line of four numbers: trimmed, without the separators that may
 // close it (Brumo's own files end every field with a semicolon, spreadsheets
 // add empty cells). Returns the separator it uses, the given one or its own,
 // tabs counting as blanks.
 Separator plainLine(std::string_view &line, std::optional<Separator> given = std::nullopt);
+
+inline const std::vector<Field> &Dialect::split(FieldSplitter &splitter, std::string_view &line,
+                                                Separator &used, std::size_t most) const
+{
+    used = wholeLines ? *separator : plainLine(line, separator);
+    return splitter.split(line, used, most);
+}
 
 // Whether a number in a field may use a comma as its decimal mark: wherever
 // the comma cannot be the separator.

@@ -169,7 +169,7 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
         return true;
     if (state_ != State::InData)
         return beforeData(line, number);
-    if (isSkippedLine(line))
+    if (isSkippedLineFast(line))
         return true;
     record(line, number);
     return true;
