@@ -46,8 +46,8 @@ CASES = [
      [("-1.9", "48", "1013", "100.0"), None, ("2.5", "48", "1013", "87.0")], []),
     ("weather service, -999 not declared", DWD_TU, ["-f", "TT_TU,=48,=1013,RF_TU"], 1,
      [("-1.9", "48", "1013", "100.0"), None, ("2.5", "48", "1013", "87.0")],
-     ['3: field 4 (temperature): "-999" is below absolute zero (-273.15 degrees Celsius); '
-      "if it marks a missing reading, say so: --missing=-999"]),
+     ['3: field 4 (temperature): "-999" looks like a mark of a missing reading; '
+      "if it is one, say so: --missing=-999"]),
     ("weather service, two files joined", DWD_JOINED, ["--missing=-999", "-f", "TT_TU,=48,P,RF_TU"],
      0, [("-1.9", "48", "1012.3", "100.0"), None], []),
     ("station log growing from 24 to 29 fields", CUMULUS, ["-f", "3,=120,11,4"], 0,

@@ -28,10 +28,12 @@ check() { # NAME LOG DELIMITER [--decimal-comma] -- BRUMO-CALC ARGS...
         diff "$work/expected" "$work/got" | head -n 10
         status=1
     fi
-    # Three lines of each log lack a reading; each is named, and only they.
+    # Three lines of each log lack a reading; each is named, and only they,
+    # then once the empty field of line 11 with what to do about it.
     if [ "$rc" -ne 1 ] || [ "$(grep -c "^brumo-calc: $tests/data/$log:\(7\|11\|19\): field" "$work/err")" -ne 3 ] ||
-        [ "$(wc -l <"$work/err")" -ne 3 ]; then
-        echo "$name: expected status 1 and three messages, got $rc:"
+        ! grep -q "^brumo-calc: $tests/data/$log: line 11 has an empty field" "$work/err" ||
+        [ "$(wc -l <"$work/err")" -ne 4 ]; then
+        echo "$name: expected status 1 and four messages, got $rc:"
         cat "$work/err"
         status=1
     fi

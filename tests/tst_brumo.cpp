@@ -432,7 +432,7 @@ void TestBrumo::commandLineAgrees()
     for (const QStringList &point : points)
         lines += point.join(' ').toLatin1() + '\n';
     QProcess calc;
-    calc.start(QStringLiteral(BRUMO_CALC), {"--no-header"});
+    calc.start(QStringLiteral(BRUMO_CALC), {"--no-header", "--no-plausibility"});
     QVERIFY(calc.waitForStarted());
     calc.write(lines);
     calc.closeWriteChannel();

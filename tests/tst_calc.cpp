@@ -156,7 +156,12 @@ void TestCalc::cases_data()
                msg("13", "field 1 (temperature): \"\xC3\xBF\" is not a number; expected one "
                          "such as 20, -5.5 or 1.5e3") +
                msg("14", "field 1 (temperature): \".5\" is not a number; write digits on both "
-                         "sides of the decimal point")
+                         "sides of the decimal point") +
+               // Said once for the input: what to do about empty and wide lines.
+               "brumo-calc: standard input: line 11 has an empty field where a reading belongs; "
+               "if empty fields mark missing readings, say so: --missing='\"\"'\n"
+               "brumo-calc: standard input: line 5 has more than four fields; to read four of "
+               "their columns, choose them with -f (see brumo-calc --help)\n"
         << 1;
     QTest::newRow("overlong line")
         << quiet << QByteArray(1100000, '1') + "\n20 0 1013 50"
@@ -338,7 +343,8 @@ void TestCalc::missing()
     QFETCH(QByteArray, message);
     QFETCH(bool, computed);
 
-    QStringList args{"--no-header"};
+    // Marks alone: that a mark could be a reading is told elsewhere.
+    QStringList args{"--no-header", "--no-plausibility"};
     if (!marks.isNull())
         args << "--missing=" + marks;
     // A good line after it: reading goes on.
@@ -357,10 +363,15 @@ void TestCalc::missing()
     }
 
     // Under --fields the line keeps its row, without values unless computed.
+    // Alone, a line with a declared gap leaves its input without a point,
+    // which is said.
     const Result f = run(QStringList(args) << "-f"
                                            << "1,2,3,4",
                          line + "\n");
-    QCOMPARE(f.err, r.err);
+    const bool gap = !computed && message.isEmpty();
+    QCOMPARE(f.err, r.err + (gap ? "brumo-calc: standard input: no line gave a point: 1 of 1 "
+                                   "line has a reading declared missing\n"
+                                 : ""));
     QCOMPARE(f.out.count('\n'), 1);
     QCOMPARE(f.out.endsWith(";;;;;;;;;;;;;;;\n"), !computed);
 }
@@ -606,7 +617,7 @@ void TestCalc::bounds_data()
     QTest::newRow("chosen column beyond the header, in a longer line")
         << QStringList{"--no-header", "-f", "2,=0,3,5"} << QByteArray("a;b;c;d\n1;20;1013;x;50\n")
         << "1;20;1013;x;" + at20.chopped(1) + "50;\n"
-        << QByteArray("brumo-calc: standard input: 1 line (the first: line 2) has more fields "
+        << QByteArray("brumo-calc: standard input: line 2 has more fields "
                       "than the header line; the extra fields follow the values\n")
         << 0;
     QTest::newRow("chosen column an empty field of the header")
@@ -758,6 +769,10 @@ void TestCalc::files()
     QCOMPARE(r.err, "brumo-calc: " + a.toUtf8() +
                         ":3: field 2 (altitude): empty; expected a number\n"
                         "brumo-calc: " +
+                        a.toUtf8() +
+                        ": line 3 has an empty field where a reading belongs; if empty fields "
+                        "mark missing readings, say so: --missing='\"\"'\n"
+                        "brumo-calc: " +
                         missing.toUtf8() + ": No such file or directory\n");
     QCOMPARE(r.status, 1);
 }
@@ -829,11 +844,11 @@ void TestCalc::severalInputs_data()
 
     const QByteArray values = at20.chopped(1);
     // The second file's columns lie elsewhere, and its rows take the first one's width.
-    QTest::newRow("second wider")
-        << QByteArray("T;P;F\n20;1013;50\n") << QByteArray("a;b;T;P;F\nx;y;20;1013;50\n")
-        << "20;1013;50;" + at20 + "x;y;20;" + values + "1013;50;\n"
-        << QByteArray(": 1 line (the first: line 2) has more fields than the header line of "
-                      "FIRST; the extra fields follow the values\n");
+    QTest::newRow("second wider") << QByteArray("T;P;F\n20;1013;50\n")
+                                  << QByteArray("a;b;T;P;F\nx;y;20;1013;50\n")
+                                  << "20;1013;50;" + at20 + "x;y;20;" + values + "1013;50;\n"
+                                  << QByteArray(": line 2 has more fields than the header line of "
+                                                "FIRST; the extra fields follow the values\n");
     QTest::newRow("second narrower")
         << QByteArray("a;b;T;P;F\nx;y;20;1013;50\n") << QByteArray("T;P;F\n20;1013;50\n")
         << "x;y;20;1013;50;" + at20 + "20;1013;50;;;" + at20 << QByteArray();
@@ -902,9 +917,11 @@ void TestCalc::orderOfRowsAndMessages()
     QTemporaryFile file;
     QVERIFY(file.open());
     QByteArray expected;
+    int bads = 0;
     for (int n = 1; n <= 30000; ++n) {
         // Bad lines at uneven gaps, some close together.
         const bool isBad = n % 997 == 3 || n % 1499 == 0 || n % 1499 == 1;
+        bads += isBad;
         file.write((isBad ? bad : good) + '\n');
         // A bad line's message comes before the row it keeps.
         expected += isBad ? "brumo-calc: " + file.fileName().toUtf8() + ':' +
@@ -912,6 +929,11 @@ void TestCalc::orderOfRowsAndMessages()
                           : row;
     }
     file.close();
+    // Both threads' empty fields, counted once at the end.
+    if (why.contains("empty"))
+        expected += "brumo-calc: " + file.fileName().toUtf8() + ": " + QByteArray::number(bads) +
+                    " lines (the first: line 1) have an empty field where a reading belongs; if "
+                    "empty fields mark missing readings, say so: --missing='\"\"'\n";
 
     QProcess calc;
     calc.setProcessChannelMode(QProcess::MergedChannels);
@@ -955,7 +977,7 @@ void TestCalc::referenceTable()
     }
     QVERIFY(outside > 0);
 
-    const Result r = run({}, input);
+    const Result r = run({"--no-plausibility"}, input);
     QCOMPARE(r.err.count('\n'), outside);
     QCOMPARE(r.status, 1);
     const QList<QByteArray> got = r.out.split('\n');

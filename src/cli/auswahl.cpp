@@ -65,6 +65,12 @@ bool Auswahl::setze(std::string_view liste, std::string &why)
                 why = wer + ausserhalb(g, e.text);
                 return false;
             }
+            if (const std::string tausend = tausenderpunkt(g, e.text); !tausend.empty()) {
+                why = wer + "\"=" + e.text + "\" reads as " + e.text + ", or as " + tausend +
+                      " with a thousands point; write =" + tausend + " for " + tausend +
+                      ", =" + e.text + "0 for " + e.text;
+                return false;
+            }
         } else if (!teile[k].quoted && isDigits(t)) {
             const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), e.spalte);
             if (error == std::errc() && e.spalte == 0) {
@@ -85,6 +91,23 @@ bool Auswahl::setze(std::string_view liste, std::string &why)
         eintrag_[k] = std::move(e);
     }
     genauVier_ = false;
+    return eineSpalteJe(why);
+}
+
+// Two quantities from one column is a slip of the keyboard.
+bool Auswahl::eineSpalteJe(std::string &why) const
+{
+    for (const Groesse a : groessen)
+        for (const Groesse b : groessen) {
+            const std::size_t c = spalte(a);
+            if (std::size_t(a) < std::size_t(b) && c != 0 && c == spalte(b)) {
+                why = entryName(std::size_t(a) + 1) + " (" + groessenName(a) + ") and " +
+                      entryName(std::size_t(b) + 1) + " (" + groessenName(b) +
+                      ") both read column " + std::to_string(c) +
+                      "; each quantity needs a column of its own";
+                return false;
+            }
+        }
     return true;
 }
 
@@ -133,7 +156,7 @@ bool Auswahl::loeseNamen(const std::vector<Field> &kopf, std::string &why)
         }
         e.spalte = spalten[0];
     }
-    return true;
+    return eineSpalteJe(why);
 }
 
 std::size_t Auswahl::letzteSpalte() const
@@ -170,7 +193,7 @@ Auswahl::Ergebnis Auswahl::waehle(const std::vector<Field> &fields, Separator se
     if (genauVier_ && fields.size() != 4) {
         why = std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
               ", expected 4: temperature, altitude, pressure, humidity";
-        return Ergebnis::Fehler;
+        return fields.size() > 4 ? Ergebnis::ZuVieleFelder : Ergebnis::Fehler;
     }
     bool fehlt = false;
     for (const Groesse g : groessen) {
@@ -192,11 +215,21 @@ Auswahl::Ergebnis Auswahl::waehle(const std::vector<Field> &fields, Separator se
                     continue;
                 }
                 why = fieldPrefix(e.spalte, g) + why;
-                return Ergebnis::Fehler;
+                return punkt.text(g).empty() ? Ergebnis::LeeresFeld : Ergebnis::Fehler;
             }
             if (marks.isMarkValue(punkt.wert(g))) {
                 fehlt = true;
                 continue;
+            }
+            // Nines only, and no weather ever had it: a gap the file's
+            // writer marked in its own way.
+            if (plausibel_ && !plausibel(g, ortsdruck_).enthaelt(punkt.wert(g)) &&
+                looksLikeMark(punkt.text(g))) {
+                why = fieldPrefix(e.spalte, g) + quoted(punkt.text(g)) +
+                      " looks like a mark of a missing reading; if it is one, say so: "
+                      "--missing=" +
+                      markFor(punkt.text(g));
+                return Ergebnis::Fehler;
             }
         }
         if (!imBereich(g, punkt.wert(g))) {

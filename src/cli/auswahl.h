@@ -39,7 +39,9 @@ class Auswahl
     // A first line is column names when none of its chosen fields is a number.
     bool istKopf(const std::vector<Field> &fields, Separator separator) const;
 
-    enum class Ergebnis { Gelesen, Fehlt, Fehler };
+    // Fehler, LeeresFeld and ZuVieleFelder are errors; the last two are also
+    // counted, so that an input's end can say once what to do about them.
+    enum class Ergebnis { Gelesen, Fehlt, Fehler, LeeresFeld, ZuVieleFelder };
 
     // Reads the four numbers from a line's fields: a point, a missing reading
     // (a field holds one of the marks), or an error, and then why says which
@@ -51,6 +53,23 @@ class Auswahl
     // The start of a message about quantity g: its field, or its entry of
     // the list where it is a fixed value.
     std::string meldung(Groesse g) const;
+
+    // Whether the pressure is given at the station's height
+    // (--station-pressure), not at sea level.
+    void setzeOrtsdruck(bool ja)
+    {
+        ortsdruck_ = ja;
+    }
+    bool ortsdruck() const
+    {
+        return ortsdruck_;
+    }
+    // Whether values no weather has had are looked at (not
+    // --no-plausibility): then nines only there are a gap's mark.
+    void setzePlausibel(bool ja)
+    {
+        plausibel_ = ja;
+    }
 
     // The last column it reads, counted from 1.
     std::size_t letzteSpalte() const;
@@ -70,6 +89,10 @@ class Auswahl
     };
     Eintrag eintrag_[4];
     bool genauVier_ = true;
+    bool ortsdruck_ = false;
+    bool plausibel_ = true;
+
+    bool eineSpalteJe(std::string &why) const;
 };
 
 #endif

@@ -7,6 +7,8 @@
 #include "text.h"
 #include "zahltext.h"
 
+#include <string>
+
 std::string ausserhalb(Groesse g, std::string_view text)
 {
     std::string why = quoted(text);
@@ -27,4 +29,54 @@ std::string ortsdruckAusserhalb(const Punkt &p, float pO)
     return "\"" + std::string(p.text(Groesse::Luftdruck)) + "\" hPa at " +
            std::string(p.text(Groesse::Hoehe)) + " m gives a station pressure of " +
            std::string(text, zahlTextIn(text, pO)) + " hPa; expected above 0";
+}
+
+namespace {
+
+// Written as "1.013": digits, a point and three digits, as a thousands
+// point groups them; the number those digits make, or -1.
+float ohneTausenderpunkt(std::string_view text)
+{
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos || point == 0 || point > 3 || text.size() != point + 4 ||
+        !isDigits(text.substr(0, point)) || text[0] == '0' || !isDigits(text.substr(point + 1)))
+        return -1;
+    return float(
+        std::stoi(std::string(text.substr(0, point)) + std::string(text.substr(point + 1))));
+}
+
+} // namespace
+
+std::string wahrscheinlicheUrsache(Groesse g, float wert, std::string_view text, bool ortsdruck)
+{
+    const Spanne s = plausibel(g, ortsdruck);
+    if (const float tausend = ohneTausenderpunkt(text); tausend >= 0 && s.enthaelt(tausend))
+        return "a thousands point? brumo-calc reads it as a decimal point";
+    switch (g) {
+    case Groesse::Luftdruck:
+        if (s.enthaelt(wert * 33.8639f))
+            return "inches of mercury? brumo-calc takes hPa (1 inHg = 33.8639 hPa)";
+        if (!ortsdruck && plausibel(g, true).enthaelt(wert))
+            return "the pressure at the station? then say so: --station-pressure";
+        break;
+    case Groesse::Temperatur:
+        if (wert > s.bis && s.enthaelt((wert - 32) * 5 / 9))
+            return "degrees Fahrenheit? brumo-calc takes degrees Celsius";
+        break;
+    case Groesse::Hoehe:
+        if (wert > s.bis && s.enthaelt(wert * 0.3048f))
+            return "feet? brumo-calc takes metres";
+        break;
+    case Groesse::Feuchte:
+        break;
+    }
+    return "a column mix-up?";
+}
+
+std::string tausenderpunkt(Groesse g, std::string_view text)
+{
+    const float tausend = ohneTausenderpunkt(text);
+    if (tausend < 0 || !plausibel(g, false).enthaelt(tausend))
+        return {};
+    return std::to_string(int(tausend));
 }

@@ -27,6 +27,41 @@ inline bool imBereich(Groesse g, float wert)
     return true;
 }
 
+// What surface weather on Earth has ever had, rounded outwards from the
+// records the WMO keeps: sea-level pressure 870 hPa (Typhoon Tip) to
+// 1089.1 hPa (Tosontsengel), -89.2 degrees Celsius (Vostok) to 56.7 (Death
+// Valley), the Dead Sea's shore to Everest's summit, where the station
+// pressure falls to about 250 hPa.
+struct Spanne {
+    float von, bis;
+    bool enthaelt(float wert) const
+    {
+        return wert >= von && wert <= bis;
+    }
+};
+inline Spanne plausibel(Groesse g, bool ortsdruck)
+{
+    switch (g) {
+    case Groesse::Temperatur:
+        return {-90, 60};
+    case Groesse::Hoehe:
+        return {-430, 8850};
+    case Groesse::Luftdruck:
+        return ortsdruck ? Spanne{250, 1090} : Spanne{870, 1090};
+    case Groesse::Feuchte:
+        break;
+    }
+    return {0, 100};
+}
+
+// Why a value outside what weather has had is likely in a file: "a thousands
+// point? ...", "degrees Fahrenheit? ...", "a column mix-up?".
+std::string wahrscheinlicheUrsache(Groesse g, float wert, std::string_view text, bool ortsdruck);
+
+// Where a fixed value such as "1.215" could be meant with a thousands point
+// (1215) and that reading is one weather has had: that reading; else empty.
+std::string tausenderpunkt(Groesse g, std::string_view text);
+
 // Why text, the value of g, is outside, and how to declare it missing if it
 // looks like a mark.
 std::string ausserhalb(Groesse g, std::string_view text);

@@ -4,12 +4,14 @@
 #include "calc.h"
 
 #include "auswahl.h"
+#include "bereich.h"
 #include "messages.h"
 #include "numbers.h"
 #include "output.h"
 #include "readloop.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -91,6 +93,29 @@ bool isFile(std::string_view name)
     return ::stat(std::string(name).c_str(), &st) == 0;
 }
 
+// Marks of missing readings that a reading could equal: "--missing: 9 is a
+// plausible temperature and humidity; ...".
+std::vector<std::string> plausibleMarks(const RunOptions &options)
+{
+    const Auswahl columns = options.columns.value_or(Auswahl());
+    std::vector<std::string> warnings;
+    for (const std::string &mark : options.missing.numbers()) {
+        const float value = std::strtof(mark.c_str(), nullptr);
+        std::vector<const char *> names;
+        for (const Groesse g : groessen)
+            if (columns.spalte(g) != 0 && plausibel(g, options.ortsdruck).enthaelt(value))
+                names.push_back(groessenName(g));
+        if (names.empty())
+            continue;
+        std::string list;
+        for (std::size_t k = 0; k < names.size(); ++k)
+            list += std::string(k == 0 ? "" : k + 1 == names.size() ? " and " : ", ") + names[k];
+        warnings.push_back("warning: --missing: " + mark + " is a plausible " + list +
+                           "; readings of " + mark + " get no values");
+    }
+    return warnings;
+}
+
 } // namespace
 
 int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
@@ -115,6 +140,10 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
             options.withHeader = false;
         } else if (readOptions && arg == "--decimal-comma") {
             options.decimalComma = true;
+        } else if (readOptions && arg == "--station-pressure") {
+            options.ortsdruck = true;
+        } else if (readOptions && arg == "--no-plausibility") {
+            options.plausibility = false;
         } else if (readOptions && (arg == "-f" || arg == "--fields")) {
             if (i + 1 == argc)
                 return wrongUsage(arg == "-f" ? "option requires an argument -- 'f'"
@@ -178,6 +207,10 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
             "a point needs four numbers (temperature, altitude, pressure, humidity), got " +
             std::to_string(operands.size()));
 
+    if (options.plausibility)
+        for (const std::string &warning : plausibleMarks(options))
+            report(warning, errorFd);
+
     ExitStatus status;
     ReadLoop loop(out, options, status);
     if (onePoint) {
@@ -187,8 +220,13 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
             fields.push_back({o, true});
         Punkt p;
         std::string why;
-        switch (Auswahl().waehle(fields, Separator::Blanks, options.missing, p, why)) {
+        Auswahl four;
+        four.setzeOrtsdruck(options.ortsdruck);
+        four.setzePlausibel(options.plausibility);
+        switch (four.waehle(fields, Separator::Blanks, options.missing, p, why)) {
         case Auswahl::Ergebnis::Fehler:
+        case Auswahl::Ergebnis::LeeresFeld:
+        case Auswahl::Ergebnis::ZuVieleFelder:
             report(why, errorFd);
             return 1;
         case Auswahl::Ergebnis::Fehlt:

@@ -3,7 +3,10 @@
 
 #include "fields.h"
 
+#include "numbers.h"
 #include "text.h"
+
+#include <algorithm>
 
 #include <cstring>
 #include <utility>
@@ -33,11 +36,24 @@ std::optional<Separator> separatorNamed(char c)
     return std::nullopt;
 }
 
+bool isCommentLine(std::string_view line)
+{
+    const std::string_view text = trim(line);
+    if (text.empty() || text[0] != '#')
+        return false;
+    // A spreadsheet's error value (#NV, #DIV/0!) in the first cell is a
+    // reading that failed, not a comment.
+    const std::size_t end = std::min(text.find_first_of(";,\t "), text.size());
+    return !isSpreadsheetError(text.substr(0, end));
+}
+
 bool isSkippedLine(std::string_view line)
 {
     const std::string_view text = trim(line);
-    if (text.empty() || text[0] == '#')
+    if (text.empty())
         return true;
+    if (text[0] == '#')
+        return isCommentLine(text);
     // Only a line that starts with a separator or a tag can be the rest.
     if (text[0] != ';' && text[0] != ',' && text[0] != '<')
         return false;

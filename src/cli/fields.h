@@ -93,6 +93,9 @@ struct Dialect {
 // separators only (a spreadsheet's used range reaching beyond its data), or
 // the HTML line break that Weather Underground's downloads put between rows.
 bool isSkippedLine(std::string_view line);
+// A comment: a line starting with #, unless what follows the # makes it a
+// spreadsheet's error value.
+bool isCommentLine(std::string_view line);
 // The same, told quickly for the most lines, which start with what a reading
 // starts with.
 inline bool isSkippedLineFast(std::string_view line)

@@ -8,6 +8,7 @@
 #include "bereich.h"
 #include "messages.h"
 
+#include <utility>
 #include <vector>
 
 void LineProcessor::line(const RowContext &c, std::string_view line, std::size_t number)
@@ -20,13 +21,38 @@ void LineProcessor::line(const RowContext &c, std::string_view line, std::size_t
     Separator separator;
     const std::vector<Field> &fields = c.dialect.split(
         splitter_, line, separator, asItCame.yes ? c.auswahl->letzteSpalte() : std::size_t(-1));
+    if (passed && isCommentLine(line)) {
+        writer_.passedRow(c, line, asItCame, fields, nullptr, number);
+        return;
+    }
     Punkt p;
     std::string why;
     const Auswahl::Ergebnis read = c.auswahl->waehle(fields, separator, *c.marks, p, why);
-    if (read == Auswahl::Ergebnis::Fehler)
+    ++tally_.lines;
+    switch (read) {
+    case Auswahl::Ergebnis::Gelesen:
+        break;
+    case Auswahl::Ergebnis::Fehlt:
+        ++tally_.missing;
+        break;
+    case Auswahl::Ergebnis::LeeresFeld:
+        tally_.emptyField.add(number);
         reject(c, number, why);
+        break;
+    case Auswahl::Ergebnis::ZuVieleFelder:
+        tally_.manyFields.add(number);
+        reject(c, number, why);
+        break;
+    case Auswahl::Ergebnis::Fehler:
+        reject(c, number, why);
+        break;
+    }
     Werte w;
     const bool computed = read == Auswahl::Ergebnis::Gelesen && compute(c, p, number, w);
+    if (computed) {
+        ++tally_.points;
+        checkPlausible(c, p, number);
+    }
     // With --fields the line keeps its row, without values where it has none.
     if (passed)
         writer_.passedRow(c, line, asItCame, fields, computed ? &w : nullptr, number);
@@ -36,7 +62,10 @@ void LineProcessor::line(const RowContext &c, std::string_view line, std::size_t
 
 bool LineProcessor::compute(const RowContext &c, const Punkt &p, std::size_t number, Werte &w)
 {
-    w = berechne(engine_, p.wert(Groesse::Temperatur), p.wert(Groesse::Hoehe),
+    // A pressure at the station is where the chain starts: at altitude 0
+    // the station pressure is the pressure given, and the altitude enters
+    // nothing else.
+    w = berechne(engine_, p.wert(Groesse::Temperatur), c.ortsdruck ? 0.0f : p.wert(Groesse::Hoehe),
                  p.wert(Groesse::Luftdruck), p.wert(Groesse::Feuchte));
     if (ortsdruckImBereich(w.pO))
         return true;
@@ -48,4 +77,45 @@ void LineProcessor::reject(const RowContext &c, std::size_t number, const std::s
 {
     c.status->failed();
     out_.message(wherePrefix(c.inputName, number) + why);
+}
+
+void LineProcessor::checkPlausible(const RowContext &c, const Punkt &p, std::size_t number)
+{
+    if (!c.plausibility)
+        return;
+    for (const Groesse g : groessen) {
+        if (plausibel(g, c.ortsdruck).enthaelt(p.wert(g)))
+            continue;
+        InputTally::Implausible &i = tally_.implausible[std::size_t(g)];
+        if (i.count.lines == 0) {
+            i.text = p.text(g);
+            i.wert = p.wert(g);
+        }
+        i.count.add(number);
+    }
+}
+
+InputTally LineProcessor::takeTally()
+{
+    tally_.longer = writer_.takeLonger();
+    return std::exchange(tally_, InputTally{});
+}
+
+void InputTally::add(const InputTally &other)
+{
+    longer.add(other.longer);
+    emptyField.add(other.emptyField);
+    manyFields.add(other.manyFields);
+    for (std::size_t k = 0; k < implausible.size(); ++k) {
+        Implausible &mine = implausible[k];
+        const Implausible &theirs = other.implausible[k];
+        if (theirs.count.lines && (!mine.count.lines || theirs.count.first < mine.count.first)) {
+            mine.text = theirs.text;
+            mine.wert = theirs.wert;
+        }
+        mine.count.add(theirs.count);
+    }
+    lines += other.lines;
+    points += other.points;
+    missing += other.missing;
 }

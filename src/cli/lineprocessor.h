@@ -11,9 +11,30 @@
 #include "rows.h"
 #include "werte.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+// What an input's lines showed that is said once, at its end: counted by
+// each processor, added up when the input ends.
+struct InputTally {
+    LineCount longer;     // passed rows with more fields than the header
+    LineCount emptyField; // a chosen field empty
+    LineCount manyFields; // more than four fields where four are read
+    // Values no surface weather has had, by quantity, with the first.
+    struct Implausible {
+        LineCount count;
+        std::string text;
+        float wert = 0;
+    };
+    std::array<Implausible, 4> implausible;
+    std::size_t lines = 0;   // data lines
+    std::size_t points = 0;  // computed
+    std::size_t missing = 0; // with a reading declared missing
+
+    void add(const InputTally &other);
+};
 
 // What becomes of a data line: split, its readings chosen, its values
 // computed and checked, then written by the RowWriter, or its message. Each
@@ -35,11 +56,17 @@ class LineProcessor
         return writer_;
     }
 
+    // What the lines showed since the last call.
+    InputTally takeTally();
+    // Counts p's values that no weather has had, if c asks for it.
+    void checkPlausible(const RowContext &c, const Punkt &p, std::size_t number);
+
   private:
     Output &out_;
     RowWriter writer_;
     FieldSplitter splitter_;
     engine engine_;
+    InputTally tally_;
 };
 
 #endif

@@ -42,3 +42,15 @@ std::string wherePrefix(std::string_view input, std::size_t line)
         where += ':' + std::to_string(line);
     return where + ": ";
 }
+
+std::string countedLines(std::size_t n)
+{
+    return std::to_string(n) + (n == 1 ? " line" : " lines");
+}
+
+std::string linesHave(std::size_t n, std::size_t first)
+{
+    if (n == 1)
+        return "line " + std::to_string(first) + " has";
+    return countedLines(n) + " (the first: line " + std::to_string(first) + ") have";
+}

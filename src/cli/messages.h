@@ -30,6 +30,12 @@ std::string entryPrefix(Groesse g);
 // (line 0), nothing for the command line (no input).
 std::string wherePrefix(std::string_view input, std::size_t line = 0);
 
+// "1 line", "3 lines".
+std::string countedLines(std::size_t n);
+
+// "3 lines (the first: line 7) have" / "line 7 has": the start of a summary.
+std::string linesHave(std::size_t n, std::size_t first);
+
 // The exit status, from whatever went wrong on either thread: 0, 1 once
 // anything was rejected or could not be read or written, 2 once the command
 // line asked for what the input does not have.

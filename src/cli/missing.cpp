@@ -8,12 +8,34 @@
 #include "text.h"
 
 #include <algorithm>
+#include <cstddef>
 
 bool MissingMarks::set(std::string_view list, std::string &why)
 {
     std::vector<ListEntry> entries;
     if (!splitList(list, entries, why))
         return false;
+    // "-99,9" is one number to a German and two marks to the list: refuse to
+    // guess. A blank after the comma, or a quote, says which.
+    bool inQuotes = false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == '"')
+            inQuotes = !inQuotes;
+        if (inQuotes || list[i] != ',' || i == 0 || i + 1 == list.size() || !isDigit(list[i - 1]) ||
+            !isDigit(list[i + 1]))
+            continue;
+        const std::size_t from = list.rfind(',', i - 1) + 1; // npos + 1 is 0
+        const std::string_view both =
+            trim(list.substr(from, std::min(list.find(',', i + 1), list.size()) - from));
+        const std::size_t comma = i - std::size_t(both.data() - list.data());
+        std::string number(both);
+        number[comma] = '.';
+        why = quoted(both) + " may be one number with a decimal comma or two marks; write " +
+              number + " for the number; for two marks, a blank after the comma (\"" +
+              std::string(both.substr(0, comma)) + ", " + std::string(both.substr(comma + 1)) +
+              "\") or --missing twice";
+        return false;
+    }
     for (std::size_t k = 0; k < entries.size(); ++k) {
         const ListEntry &e = entries[k];
         float value;
@@ -22,9 +44,10 @@ bool MissingMarks::set(std::string_view list, std::string &why)
             why = entryName(k + 1) + " is empty; to declare empty fields missing, write \"\"";
             return false;
         }
-        if (isNumber(e.text) && readNumber(e.text, value, ignored))
+        if (isNumber(e.text) && readNumber(e.text, value, ignored)) {
             values_.push_back(value);
-        else
+            numberTexts_.push_back(markFor(e.text));
+        } else
             texts_.push_back(e.text);
     }
     return true;

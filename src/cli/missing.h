@@ -14,8 +14,10 @@
 class MissingMarks
 {
   public:
-    // Takes a list such as "-999,---,NA"; a decimal takes a point. On
-    // failure returns false and says in why which entry is wrong.
+    // Takes a list such as "-999,---,NA", adding to those of an earlier call;
+    // a decimal takes a point. A comma between two digits ("-99,9") is
+    // refused: a decimal comma or two marks. On failure returns false and
+    // says in why which entry is wrong.
     bool set(std::string_view list, std::string &why);
 
     // A field that is not a number, trimmed.
@@ -28,7 +30,14 @@ class MissingMarks
         return false;
     }
 
+    // The numbers declared, as the shortest way to write each.
+    const std::vector<std::string> &numbers() const
+    {
+        return numberTexts_;
+    }
+
   private:
+    std::vector<std::string> numberTexts_;
     std::vector<std::string> texts_;
     std::vector<float> values_;
 };

@@ -101,11 +101,119 @@ bool readFast(std::string_view t, float &value)
     return true;
 }
 
+// The minus sign U+2212, as web pages and word processors write it.
+constexpr std::string_view minusSign = "\xe2\x88\x92";
+
+// The text with a leading minus sign before a digit or decimal mark read as
+// "-", in buf; else the text itself.
+std::string_view asciiMinus(std::string_view text, std::string &buf)
+{
+    if (text.size() > minusSign.size() && text.starts_with(minusSign) &&
+        (isDigit(text[minusSign.size()]) || isDecimalMark(text[minusSign.size()]))) {
+        buf = "-";
+        buf += text.substr(minusSign.size());
+        return buf;
+    }
+    return text;
+}
+
+// The length of the digit grouping mark at t[i] (a blank, an apostrophe, a
+// no-break or thin space), 0 if there is none.
+std::size_t groupingAt(std::string_view t, std::size_t i)
+{
+    if (t[i] == ' ' || t[i] == '\'')
+        return 1;
+    for (const std::string_view mark : {"\xc2\xa0", "\xe2\x80\xaf", "\xe2\x80\x89", "\xe2\x80\x99"})
+        if (t.substr(i).starts_with(mark))
+            return mark.size();
+    return 0;
+}
+
+// The digits of a number grouped by blanks or apostrophes ("1 013",
+// "1'013'250"), ungrouped; empty if it is not such a number.
+std::string ungrouped(std::string_view t)
+{
+    std::string digits;
+    std::size_t i = 0, group = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
+        digits += t[i++];
+    bool grouped = false;
+    while (i < t.size()) {
+        if (isDigit(t[i])) {
+            digits += t[i++];
+            ++group;
+        } else if (const std::size_t n = groupingAt(t, i); n && group > 0 && group <= 3 &&
+                                                           i + n + 3 <= t.size() &&
+                                                           isDigits(t.substr(i + n, 3))) {
+            i += n;
+            group = 0;
+            grouped = true;
+        } else {
+            break;
+        }
+    }
+    if (grouped && i < t.size() && isDecimalMark(t[i]) && i + 1 < t.size() && isDigit(t[i + 1])) {
+        digits += '.';
+        for (++i; i < t.size() && isDigit(t[i]); ++i)
+            digits += t[i];
+    }
+    return grouped && i == t.size() ? digits : std::string();
+}
+
+// A date as station programs and spreadsheets write it: 13.12.2026,
+// 13/12/26 or 2026-12-13, alone or followed by a time.
+bool isDate(std::string_view t)
+{
+    const auto digitsAt = [&](std::size_t i, std::size_t least, std::size_t most) {
+        std::size_t n = 0;
+        while (i + n < t.size() && isDigit(t[i + n]))
+            ++n;
+        return n >= least && n <= most ? n : 0;
+    };
+    std::size_t end = 0;
+    if (const std::size_t y = digitsAt(0, 4, 4); y && t.size() >= 10 && t[4] == '-' &&
+                                                 digitsAt(5, 2, 2) && t[7] == '-' &&
+                                                 digitsAt(8, 2, 2)) {
+        end = 10;
+    } else if (const std::size_t d = digitsAt(0, 1, 2)) {
+        const char sep = d < t.size() ? t[d] : 0;
+        const std::size_t m = (sep == '.' || sep == '/') ? digitsAt(d + 1, 1, 2) : 0;
+        if (!m || d + 1 + m >= t.size() || t[d + 1 + m] != sep)
+            return false;
+        const std::size_t y = digitsAt(d + 2 + m, 2, 4);
+        if (!y || y == 3)
+            return false;
+        end = d + 2 + m + y;
+    } else {
+        return false;
+    }
+    return end == t.size() || t[end] == ' ' || t[end] == 'T';
+}
+
 } // namespace
 
 bool isNumber(std::string_view text, bool comma)
 {
+    if (!text.empty() && text[0] == minusSign[0]) {
+        std::string buf;
+        text = asciiMinus(text, buf);
+        return numberPrefix(text, comma) == text.size();
+    }
     return !text.empty() && numberPrefix(text, comma) == text.size();
+}
+
+bool isSpreadsheetError(std::string_view text)
+{
+    // Excel's, in German and in English.
+    static constexpr std::string_view errors[] = {"#NV",     "#DIV/0!", "#WERT!", "#BEZUG!",
+                                                  "#NAME?",  "#ZAHL!",  "#NULL!", "#N/A",
+                                                  "#VALUE!", "#REF!",   "#NUM!",  "#GETTING_DATA"};
+    if (text.empty() || text[0] != '#')
+        return false;
+    for (const std::string_view e : errors)
+        if (text == e)
+            return true;
+    return false;
 }
 
 bool readNumber(std::string_view text, float &value, std::string &why, bool comma)
@@ -113,6 +221,15 @@ bool readNumber(std::string_view text, float &value, std::string &why, bool comm
     if (text.empty()) {
         why = "empty; expected a number";
         return false;
+    }
+    if (text[0] == minusSign[0]) {
+        std::string buf;
+        if (const std::string_view ascii = asciiMinus(text, buf); ascii.size() != text.size()) {
+            if (readNumber(ascii, value, why, comma))
+                return true;
+            why = quoted(text) + why.substr(quoted(ascii).size());
+            return false;
+        }
     }
     const std::size_t prefix = numberPrefix(text, comma);
     if (prefix == text.size()) {
@@ -159,6 +276,13 @@ bool readNumber(std::string_view text, float &value, std::string &why, bool comm
                                isDecimalMark(text[prefix]) && isDigit(text[prefix + 1]);
     if (!isText(text)) {
         why = found + " holds bytes that are not text";
+    } else if (isSpreadsheetError(text)) {
+        why = found + " is a spreadsheet's error value (its formula could not compute)" +
+              "; if it marks a missing reading, say so: --missing=" + std::string(text);
+    } else if (isDate(text)) {
+        why = found + " is a date, not a reading; is it the right column?";
+    } else if (const std::string digits = ungrouped(text); !digits.empty()) {
+        why = found + " is written with digit grouping; write " + digits;
     } else if (markThenDigit &&
                (text.substr(0, prefix).find_first_of(".,") != std::string_view::npos)) {
         why = found + " is not a number; write one decimal mark and no digit grouping";

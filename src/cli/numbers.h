@@ -9,8 +9,13 @@
 
 // Whether text is written as a number: optional sign, digits, optionally a
 // decimal mark and digits, optionally an exponent. The decimal mark is the
-// point, or the comma too where comma is set. Says nothing about its range.
+// point, or the comma too where comma is set; a minus sign (U+2212) counts as
+// a minus. Says nothing about its range.
 bool isNumber(std::string_view text, bool comma = false);
+
+// Whether text is one of the error values a spreadsheet writes into a cell
+// whose formula failed (#NV, #DIV/0!, #N/A, ...).
+bool isSpreadsheetError(std::string_view text);
 
 // Reads one number, rounded to the nearest single-precision value. On failure
 // returns false and says in why what was found and what was expected.

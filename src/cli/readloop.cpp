@@ -3,8 +3,10 @@
 
 #include "readloop.h"
 
+#include "bereich.h"
 #include "numbers.h"
 #include "text.h"
+#include "zahltext.h"
 
 #include <algorithm>
 #include <cstring>
@@ -50,6 +52,10 @@ ReadLoop::ReadLoop(Output &out, RunOptions options, ExitStatus &status)
     context_.dialect.wholeLines = options_.columns.has_value();
     context_.asList = options_.asList;
     context_.decimalComma = options_.decimalComma;
+    auswahl_.setzeOrtsdruck(options_.ortsdruck);
+    auswahl_.setzePlausibel(options_.plausibility);
+    context_.ortsdruck = options_.ortsdruck;
+    context_.plausibility = options_.plausibility;
 }
 
 void ReadLoop::plainHeader()
@@ -78,6 +84,8 @@ void ReadLoop::point(const Punkt &p)
     }
     plainHeader();
     main_.writer().write(context_, p, w);
+    main_.checkPlausible(context_, p, 0);
+    implausible(main_.takeTally());
 }
 
 void ReadLoop::read(int fd, const std::string &name)
@@ -123,20 +131,65 @@ void ReadLoop::endOfInput()
         noHeader(false);
         return;
     }
-    RowWriter::Longer longer = main_.writer().takeLonger();
-    const RowWriter::Longer side = scheduler_.takeLonger();
-    if (side.lines && (!longer.lines || side.first < longer.first))
-        longer.first = side.first;
-    longer.lines += side.lines;
-    if (longer.lines)
-        out_.message(wherePrefix(context_.inputName) + std::to_string(longer.lines) +
-                     (longer.lines == 1 ? " line" : " lines") + " (the first: line " +
-                     std::to_string(longer.first) + ") " + (longer.lines == 1 ? "has" : "have") +
-                     " more fields than " +
+    summary();
+}
+
+// What is said once about an input's lines, when it ends.
+void ReadLoop::summary()
+{
+    InputTally t = main_.takeTally();
+    t.add(scheduler_.takeTally());
+    const std::string where = wherePrefix(context_.inputName);
+    if (t.longer.lines)
+        out_.message(where + linesHave(t.longer.lines, t.longer.first) + " more fields than " +
                      (widthInput_ != inputs_ ? widthFrom_
                       : hasHeader_           ? "the header line"
                                              : "the first line") +
                      "; the extra fields follow the values");
+    if (t.emptyField.lines)
+        out_.message(where + linesHave(t.emptyField.lines, t.emptyField.first) +
+                     " an empty field where a reading belongs; if empty fields mark missing "
+                     "readings, say so: --missing='\"\"'");
+    if (t.manyFields.lines)
+        out_.message(where + linesHave(t.manyFields.lines, t.manyFields.first) +
+                     " more than four fields; to read four of their columns, choose them with "
+                     "-f (see brumo-calc --help)");
+    implausible(t);
+    // Rejected lines are named one by one; lines with a declared gap are not.
+    if (t.missing && !t.points) {
+        const std::size_t rejected = t.lines - t.missing;
+        out_.message(where + "no line gave a point: " + std::to_string(t.missing) + " of " +
+                     countedLines(t.lines) + (t.missing == 1 ? " has" : " have") +
+                     " a reading declared missing" +
+                     (rejected ? ", " + std::to_string(rejected) + " were rejected" : ""));
+    }
+}
+
+// Values no surface weather has had: computed, but named, with their likely
+// cause.
+void ReadLoop::implausible(const InputTally &t)
+{
+    for (const Groesse g : groessen) {
+        const InputTally::Implausible &i = t.implausible[std::size_t(g)];
+        if (!i.count.lines)
+            continue;
+        const Spanne s = plausibel(g, context_.ortsdruck);
+        const char *unit = g == Groesse::Temperatur ? " degrees Celsius"
+                           : g == Groesse::Hoehe    ? " m"
+                           : context_.ortsdruck     ? " hPa at a station"
+                                                    : " hPa at sea level";
+        std::string what = std::string(groessenName(g)) + " " + quoted(i.text) +
+                           " is beyond what surface weather has had (" + zahlText(s.von) + " to " +
+                           zahlText(s.bis) + unit + "); " +
+                           wahrscheinlicheUrsache(g, i.wert, i.text, context_.ortsdruck) +
+                           "; computed all the same (--no-plausibility: no warning)";
+        if (context_.inputName.empty())
+            out_.message("warning: " + what);
+        else
+            out_.message(wherePrefix(context_.inputName) +
+                         "warning: " + linesHave(i.count.lines, i.count.first) +
+                         " a value no weather has had; the first: " + what);
+    }
 }
 
 bool ReadLoop::line(std::string_view line, std::size_t number)
@@ -169,7 +222,8 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
         return true;
     if (state_ != State::InData)
         return beforeData(line, number);
-    if (isSkippedLineFast(line))
+    // With --fields every line after the header keeps its row, a comment too.
+    if (isSkippedLineFast(line) && !(context_.dialect.wholeLines && isCommentLine(line)))
         return true;
     record(line, number);
     return true;

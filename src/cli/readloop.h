@@ -29,6 +29,8 @@ struct RunOptions {
     // The columns to read; without, four-number lines give four-column rows.
     std::optional<Auswahl> columns;
     MissingMarks missing;
+    bool ortsdruck = false;   // --station-pressure
+    bool plausibility = true; // not --no-plausibility
 };
 
 // brumo-calc's inputs read line by line: on each input, a first line sep=X,
@@ -64,6 +66,8 @@ class ReadLoop : private LineSink
     void record(std::string_view line, std::size_t number);
     void dataLine(std::string_view line, std::size_t number);
     void endOfInput();
+    void summary();
+    void implausible(const InputTally &t);
     void plainHeader();
     void workOnPending();
     void message(std::size_t number, const std::string &why);

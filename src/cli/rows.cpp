@@ -120,10 +120,15 @@ std::string_view withoutEmptyFields(std::string_view text, char sep)
     return text;
 }
 
-// An input number echoed with the output's decimal mark.
+// An input number echoed with the output's decimal mark, and a minus sign
+// (U+2212) as the plain minus it was read as.
 char *writeInput(char *o, std::string_view text, bool decimalComma)
 {
     const char mark = decimalComma ? ',' : '.';
+    if (!text.empty() && text[0] == '\xe2' && text.starts_with("\xe2\x88\x92")) {
+        *o++ = '-';
+        text.remove_prefix(3);
+    }
     for (const char c : text)
         *o++ = isDecimalMark(c) ? mark : c;
     return o;
@@ -249,8 +254,7 @@ void RowWriter::passedRow(const RowContext &c, std::string_view line, const AsIt
     o = w ? writeValues(o, *w, c.decimalComma)
           : static_cast<char *>(std::memset(o, ';', valueCount)) + valueCount;
     if (!extraText.empty() || extraFrom < extraTo) {
-        if (longer_.lines++ == 0)
-            longer_.first = number;
+        longer_.add(number);
         o = copyToSemicolons(o, extraText.data(), extraText.size(), sep);
         if (!extraText.empty())
             *o++ = ';';

@@ -18,6 +18,23 @@
 #include <utility>
 #include <vector>
 
+// Lines of one kind: how many, and the first of them.
+struct LineCount {
+    std::size_t lines = 0;
+    std::size_t first = 0;
+    void add(std::size_t number)
+    {
+        if (lines++ == 0 || number < first)
+            first = number;
+    }
+    void add(const LineCount &other)
+    {
+        if (other.lines && (lines == 0 || other.first < first))
+            first = other.first;
+        lines += other.lines;
+    }
+};
+
 // What a RowWriter needs to know about the run and the input being read. It
 // is handed to every call and not changed while a call runs.
 struct RowContext {
@@ -31,6 +48,10 @@ struct RowContext {
     std::size_t width = 0;
     bool asList = false;
     bool decimalComma = false;
+    // The pressure is the station's (--station-pressure).
+    bool ortsdruck = false;
+    // Values no weather has had are counted (not --no-plausibility).
+    bool plausibility = true;
     // The input in messages; empty for a point from the command line.
     std::string inputName;
 };
@@ -58,15 +79,11 @@ class RowWriter
     void passedRow(const RowContext &c, std::string_view line, const AsItCame &asItCame,
                    const std::vector<Field> &fields, const Werte *w, std::size_t number);
 
-    // Passed rows with more fields than the header that hold text: how many
-    // and the first, since the last call.
-    struct Longer {
-        std::size_t lines = 0;
-        std::size_t first = 0;
-    };
-    Longer takeLonger()
+    // Passed rows with more fields than the header that hold text, since
+    // the last call.
+    LineCount takeLonger()
     {
-        return std::exchange(longer_, Longer{});
+        return std::exchange(longer_, LineCount{});
     }
 
   private:
@@ -75,7 +92,7 @@ class RowWriter
 
     Output &out_;
     std::size_t listed_ = 0;
-    Longer longer_;
+    LineCount longer_;
 };
 
 // The lines of column names and units before four-column rows.

@@ -43,9 +43,9 @@ class Scheduler
     // Output given at construction.
     void work(const std::vector<PendingLine> &lines, const RowContext &c, LineProcessor &main);
 
-    RowWriter::Longer takeLonger()
+    InputTally takeTally()
     {
-        return side_.writer().takeLonger();
+        return side_.takeTally();
     }
 
   private:

@@ -56,7 +56,8 @@ bool isText(std::string_view s)
 
 namespace {
 
-// The character of the n bytes at s[i] if it cannot be seen, else 0.
+// The character of the n bytes at s[i] if it cannot be seen or passes for
+// another, else 0.
 char32_t invisible(std::string_view s, std::size_t i, std::size_t n)
 {
     if (n == 1)
@@ -67,7 +68,12 @@ char32_t invisible(std::string_view s, std::size_t i, std::size_t n)
                            : 0;
     const bool hidden = cp == 0xa0 || cp == 0xad || (cp >= 0x2000 && cp <= 0x200f) ||
                         (cp >= 0x2028 && cp <= 0x202f) || cp == 0x2060 || cp == 0xfeff;
-    return hidden ? cp : 0;
+    // Dashes, the minus sign, typographic quotes and primes, and the wide
+    // forms of signs and digits, which pass for their plain look-alikes.
+    const bool lookAlike = (cp >= 0x2010 && cp <= 0x2015) || cp == 0x2212 ||
+                           (cp >= 0x2018 && cp <= 0x201f) || cp == 0x2032 || cp == 0x2033 ||
+                           (cp >= 0xff0b && cp <= 0xff19);
+    return hidden || lookAlike ? cp : 0;
 }
 
 } // namespace
@@ -91,7 +97,8 @@ std::string quoted(std::string_view s)
             continue;
         }
         if (const char32_t cp = invisible(s, i, n)) {
-            // Spaces that do not look like one, and marks that do not show.
+            // Spaces that do not look like one, marks that do not show, and
+            // characters that look like plain ones.
             static const char hex[] = "0123456789abcdef";
             out += "\\u";
             for (int shift = 12; shift >= 0; shift -= 4)

@@ -75,7 +75,7 @@ struct ListEntry {
 bool splitList(std::string_view list, std::vector<ListEntry> &entries, std::string &why);
 
 // s as a message shows it: in quotes, at most 40 bytes, bytes that are not
-// text escaped.
+// text escaped, and so are invisible characters and look-alikes (\u2212).
 std::string quoted(std::string_view s);
 
 #endif
