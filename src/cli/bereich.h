@@ -6,6 +6,7 @@
 
 #include "punkt.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,18 @@ inline Spanne plausibel(Groesse g, bool ortsdruck)
         break;
     }
     return {0, 100};
+}
+
+// Whether a sea-level pressure p given with altitude h is rather the
+// pressure at that altitude: within 30 hPa of the standard atmosphere's
+// there, and so low that at sea level only the deepest storms have it.
+inline bool wieOrtsdruck(float p, float h)
+{
+    if (h < 500)
+        return false;
+    // The standard atmosphere's pressure at h (ICAO), near enough here.
+    const double standard = 1013.25 * std::pow(1 - 2.25577e-5 * double(h), 5.25588);
+    return standard + 30 < 950 && double(p) < standard + 30;
 }
 
 // Why a value outside what weather has had is likely in a file: "a thousands

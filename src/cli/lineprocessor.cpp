@@ -83,13 +83,25 @@ void LineProcessor::checkPlausible(const RowContext &c, const Punkt &p, std::siz
 {
     if (!c.plausibility)
         return;
+    const bool stationLike =
+        !c.ortsdruck && wieOrtsdruck(p.wert(Groesse::Luftdruck), p.wert(Groesse::Hoehe));
     for (const Groesse g : groessen) {
-        if (plausibel(g, c.ortsdruck).enthaelt(p.wert(g)))
+        if (plausibel(g, c.ortsdruck).enthaelt(p.wert(g)) ||
+            (stationLike && g == Groesse::Luftdruck))
             continue;
         InputTally::Implausible &i = tally_.implausible[std::size_t(g)];
         if (i.count.lines == 0) {
             i.text = p.text(g);
             i.wert = p.wert(g);
+        }
+        i.count.add(number);
+    }
+    if (stationLike) {
+        InputTally::Implausible &i = tally_.stationLike;
+        if (i.count.lines == 0) {
+            i.text = p.text(Groesse::Luftdruck);
+            i.wert = p.wert(Groesse::Luftdruck);
+            tally_.altitude = p.text(Groesse::Hoehe);
         }
         i.count.add(number);
     }
@@ -115,6 +127,12 @@ void InputTally::add(const InputTally &other)
         }
         mine.count.add(theirs.count);
     }
+    if (other.stationLike.count.lines &&
+        (!stationLike.count.lines || other.stationLike.count.first < stationLike.count.first)) {
+        stationLike.text = other.stationLike.text;
+        altitude = other.altitude;
+    }
+    stationLike.count.add(other.stationLike.count);
     lines += other.lines;
     points += other.points;
     missing += other.missing;

@@ -29,6 +29,10 @@ struct InputTally {
         float wert = 0;
     };
     std::array<Implausible, 4> implausible;
+    // A sea-level pressure that is rather the station's; text the pressure,
+    // altitude the altitude, of the first.
+    Implausible stationLike;
+    std::string altitude;
     std::size_t lines = 0;   // data lines
     std::size_t points = 0;  // computed
     std::size_t missing = 0; // with a reading declared missing

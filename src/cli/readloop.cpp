@@ -64,7 +64,7 @@ void ReadLoop::plainHeader()
     if (headerWritten_ || options_.asList || !options_.withHeader || options_.columns)
         return;
     headerWritten_ = true;
-    writePlainHeader(out_);
+    writePlainHeader(out_, options_.ortsdruck);
 }
 
 void ReadLoop::finish()
@@ -169,6 +169,14 @@ void ReadLoop::summary()
 // cause.
 void ReadLoop::implausible(const InputTally &t)
 {
+    // Each at its first line, in the order of the lines, with how many more
+    // there are.
+    std::vector<std::pair<LineCount, std::string>> warnings;
+    if (const LineCount &n = t.stationLike.count; n.lines)
+        warnings.push_back({n, quoted(t.stationLike.text) + " hPa at " + quoted(t.altitude) +
+                                   " m is about the air pressure at that height, not at sea "
+                                   "level (the pressure at the station? then say so: "
+                                   "--station-pressure)"});
     for (const Groesse g : groessen) {
         const InputTally::Implausible &i = t.implausible[std::size_t(g)];
         if (!i.count.lines)
@@ -178,17 +186,21 @@ void ReadLoop::implausible(const InputTally &t)
                            : g == Groesse::Hoehe    ? " m"
                            : context_.ortsdruck     ? " hPa at a station"
                                                     : " hPa at sea level";
-        std::string what = std::string(groessenName(g)) + " " + quoted(i.text) +
-                           " is beyond what surface weather has had (" + zahlText(s.von) + " to " +
-                           zahlText(s.bis) + unit + "); " +
-                           wahrscheinlicheUrsache(g, i.wert, i.text, context_.ortsdruck) +
-                           "; computed all the same (--no-plausibility: no warning)";
-        if (context_.inputName.empty())
-            out_.message("warning: " + what);
-        else
-            out_.message(wherePrefix(context_.inputName) +
-                         "warning: " + linesHave(i.count.lines, i.count.first) +
-                         " a value no weather has had; the first: " + what);
+        warnings.push_back(
+            {i.count, std::string(groessenName(g)) + " " + quoted(i.text) +
+                          " is beyond what surface weather has had (" + zahlText(s.von) + " to " +
+                          zahlText(s.bis) + unit + "; " +
+                          wahrscheinlicheUrsache(g, i.wert, i.text, context_.ortsdruck) +
+                          "), computed all the same"});
+    }
+    std::stable_sort(warnings.begin(), warnings.end(),
+                     [](const auto &a, const auto &b) { return a.first.first < b.first.first; });
+    for (const auto &[n, what] : warnings) {
+        std::string more;
+        if (n.lines > 1)
+            more = "; so do " + std::to_string(n.lines - 1) + " more " +
+                   (n.lines == 2 ? "line" : "lines");
+        out_.message(wherePrefix(context_.inputName, n.first) + "warning: " + what + more);
     }
 }
 
@@ -348,7 +360,7 @@ void ReadLoop::startData(const std::vector<Field> &fields, bool names)
     headerDue_ = false;
     if (!options_.asList && options_.withHeader && !headerWritten_) {
         headerWritten_ = true;
-        writePassThroughHeader(out_, auswahl_, fields, names, context_.width);
+        writePassThroughHeader(out_, auswahl_, fields, names, context_.width, options_.ortsdruck);
     }
 }
 

@@ -191,7 +191,9 @@ void RowWriter::list(const RowContext &c, const Punkt &p, const Werte &w)
     for (const Groesse g : groessen) {
         text.resize(p.text(g).size());
         text.resize(std::size_t(writeInput(text.data(), p.text(g), c.decimalComma) - text.data()));
-        listLine(eingabeBeschriftung[std::size_t(g)], text);
+        listLine(g == Groesse::Luftdruck && c.ortsdruck ? beschriftung::LuftdruckOrt
+                                                        : eingabeBeschriftung[std::size_t(g)],
+                 text);
     }
     for (const Listenzeile &l : listenzeilen) {
         char value[valueWidth];
@@ -267,10 +269,23 @@ void RowWriter::passedRow(const RowContext &c, std::string_view line, const AsIt
     out_.commit(o);
 }
 
-void writePlainHeader(Output &out)
+namespace {
+
+// An input column's name: the pressure given at the station is named as the
+// export names the station pressure.
+const char *eingabeName(Groesse g, bool ortsdruck)
 {
-    for (const Eingabespalte &s : eingabespalten) {
-        out.text(s.name);
+    if (g == Groesse::Luftdruck && ortsdruck)
+        return exportReihenfolge[0].name;
+    return eingabespalten[std::size_t(g)].name;
+}
+
+} // namespace
+
+void writePlainHeader(Output &out, bool ortsdruck)
+{
+    for (const Groesse g : groessen) {
+        out.text(eingabeName(g, ortsdruck));
         out.text(";");
     }
     out.text(exportSpalten());
@@ -284,7 +299,7 @@ void writePlainHeader(Output &out)
 }
 
 void writePassThroughHeader(Output &out, const Auswahl &auswahl, const std::vector<Field> &fields,
-                            bool names, std::size_t width)
+                            bool names, std::size_t width, bool ortsdruck)
 {
     std::string columns, units;
     for (std::size_t c = 1; c <= width; ++c) {
@@ -296,7 +311,7 @@ void writePassThroughHeader(Output &out, const Auswahl &auswahl, const std::vect
                 // Units of the chosen columns are known; of others, not.
                 unit = eingabespalten[k].einheit;
                 if (!names && name.empty())
-                    name = eingabespalten[k].name;
+                    name = eingabeName(g, ortsdruck);
             }
         }
         if (names && c <= fields.size())

@@ -96,12 +96,13 @@ class RowWriter
 };
 
 // The lines of column names and units before four-column rows.
-void writePlainHeader(Output &out);
+// The pressure column is named for the station's with ortsdruck.
+void writePlainHeader(Output &out, bool ortsdruck);
 
 // The same before --fields rows: the input's own column names (or, where
 // the input has none, made-up ones) for the first width columns, then the
 // values'.
 void writePassThroughHeader(Output &out, const Auswahl &auswahl, const std::vector<Field> &fields,
-                            bool names, std::size_t width);
+                            bool names, std::size_t width, bool ortsdruck);
 
 #endif
