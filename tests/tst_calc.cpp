@@ -459,7 +459,7 @@ void TestCalc::fields_data()
         << QStringList{"-f", "T,=0,P,RH"} << QByteArray("T\xC2\xA0;P;RH\x01\n20;1013;50\n")
         << QByteArray()
         << QByteArray("brumo-calc: standard input: --fields: entry 1 (temperature): no column "
-                      "named \"T\" in the header line; it has \"T\\u00a0\", \"P\", \"RH\\x01\"\n")
+                      "named \"T\"; line 1 has \"T\\u00a0\"\n")
         << 2;
     QTest::newRow("name not there in 100 lines")
         << QStringList{"-f", "T,=0,P,Feuchte"}

@@ -86,7 +86,7 @@ bool Auswahl::setze(std::string_view liste, std::string &why)
                 return false;
             }
         } else {
-            e.name = t;
+            e.name = normalName(t);
         }
         eintrag_[k] = std::move(e);
     }
@@ -125,7 +125,7 @@ bool Auswahl::hatAlleNamen(const std::vector<Field> &kopf) const
         if (e.name.empty())
             continue;
         if (std::none_of(kopf.begin(), kopf.end(),
-                         [&](const Field &f) { return trim(f.text) == e.name; }))
+                         [&](const Field &f) { return normalName(f.text) == e.name; }))
             return false;
     }
     return true;
@@ -139,7 +139,7 @@ bool Auswahl::loeseNamen(const std::vector<Field> &kopf, std::string &why)
             continue;
         std::vector<std::size_t> spalten;
         for (std::size_t c = 0; c < kopf.size(); ++c)
-            if (trim(kopf[c].text) == e.name)
+            if (normalName(kopf[c].text) == e.name)
                 spalten.push_back(c + 1);
         if (spalten.size() > 1) {
             why = entryPrefix(g) + "columns " + std::to_string(spalten[0]) + " and " +

@@ -74,6 +74,12 @@ class Auswahl
     // The last column it reads, counted from 1.
     std::size_t letzteSpalte() const;
 
+    // The column name chosen for quantity g, empty if none.
+    const std::string &name(Groesse g) const
+    {
+        return eintrag_[std::size_t(g)].name;
+    }
+
     // The column of quantity g, counted from 1; 0 for a fixed value.
     std::size_t spalte(Groesse g) const
     {

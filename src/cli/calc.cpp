@@ -9,8 +9,10 @@
 #include "numbers.h"
 #include "output.h"
 #include "readloop.h"
+#include "text.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -144,6 +146,21 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
             options.ortsdruck = true;
         } else if (readOptions && arg == "--no-plausibility") {
             options.plausibility = false;
+        } else if (readOptions && (arg == "--header-line" || arg.starts_with("--header-line="))) {
+            std::string_view n;
+            if (arg == "--header-line") {
+                if (i + 1 == argc)
+                    return wrongUsage("option '--header-line' requires an argument");
+                n = args[++i];
+            } else {
+                n = arg.substr(14);
+            }
+            std::size_t line = 0;
+            const auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), line);
+            if (!isDigits(n) || error != std::errc() || line == 0)
+                return wrongUsage("--header-line: " + quoted(n) +
+                                  " is not a line number; lines count from 1");
+            options.headerLine = line;
         } else if (readOptions && (arg == "-f" || arg == "--fields")) {
             if (i + 1 == argc)
                 return wrongUsage(arg == "-f" ? "option requires an argument -- 'f'"

@@ -3,6 +3,7 @@
 
 #include "headersearch.h"
 
+#include "messages.h"
 #include "numbers.h"
 #include "text.h"
 
@@ -11,11 +12,13 @@ void HeaderSearch::restart()
     looked_ = 0;
     bestGuess_.clear();
     bestGuessNames_ = 0;
+    near_ = {};
+    seen_ = {};
 }
 
-HeaderSearch::Look HeaderSearch::look(std::string_view line, std::optional<Separator> known,
-                                      const Auswahl &auswahl, const std::vector<Field> *&fields,
-                                      Separator &separator)
+HeaderSearch::Look HeaderSearch::look(std::string_view line, std::size_t number,
+                                      std::optional<Separator> known, const Auswahl &auswahl,
+                                      const std::vector<Field> *&fields, Separator &separator)
 {
     // A comment line is read without its mark; any other as it is.
     std::string_view text = line;
@@ -25,6 +28,26 @@ HeaderSearch::Look HeaderSearch::look(std::string_view line, std::optional<Separ
     fields = &splitter_.split(text, separator);
     if (auswahl.hatAlleNamen(*fields))
         return Look::Found;
+    for (const Groesse g : groessen) {
+        Near &n = near_[std::size_t(g)];
+        const std::string &wanted = auswahl.name(g);
+        if (wanted.empty())
+            continue;
+        if (n.line) {
+            for (const Field &f : *fields)
+                seen_[std::size_t(g)] = seen_[std::size_t(g)] || normalName(f.text) == wanted;
+            continue;
+        }
+        for (const Field &f : *fields) {
+            const std::string name = normalName(f.text);
+            if (name == wanted)
+                seen_[std::size_t(g)] = true;
+            else if (name.find(wanted) != std::string::npos)
+                n.names.push_back(name);
+        }
+        if (!n.names.empty())
+            n.line = number;
+    }
     // The line with the most fields that are names.
     std::size_t names = 0;
     for (const Field &f : *fields)
@@ -39,6 +62,16 @@ HeaderSearch::Look HeaderSearch::look(std::string_view line, std::optional<Separ
 std::string HeaderSearch::whyNone(Auswahl &auswahl, bool givenUp) const
 {
     std::string why;
+    for (const Groesse g : groessen) {
+        const Near &n = near_[std::size_t(g)];
+        if (!n.line || seen_[std::size_t(g)])
+            continue;
+        why = entryPrefix(g) + "no column named " + quoted(auswahl.name(g)) + "; line " +
+              std::to_string(n.line) + " has";
+        for (std::size_t k = 0; k < n.names.size(); ++k)
+            why += (k ? ", " : " ") + quoted(n.names[k]);
+        return why;
+    }
     if (bestGuess_.empty()) {
         why = "the input has no header line";
     } else {

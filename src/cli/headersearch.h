@@ -7,6 +7,7 @@
 #include "auswahl.h"
 #include "fields.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -28,8 +29,8 @@ class HeaderSearch
     enum class Look { Found, NotYet, GivenUp };
     // Looks at one line, split by known or by its own separator into fields.
     // Found: fields and separator are the header's.
-    Look look(std::string_view line, std::optional<Separator> known, const Auswahl &auswahl,
-              const std::vector<Field> *&fields, Separator &separator);
+    Look look(std::string_view line, std::size_t number, std::optional<Separator> known,
+              const Auswahl &auswahl, const std::vector<Field> *&fields, Separator &separator);
 
     // Why no header was found, for a message after "--fields: "; given up
     // says that the search ended before the input did.
@@ -40,6 +41,14 @@ class HeaderSearch
     std::size_t looked_ = 0;
     std::string bestGuess_;
     std::size_t bestGuessNames_ = 0;
+    // For each name asked for, the first line with names that begin with it
+    // or hold it ("temperature_2m (°C)" for "temperature_2m"), and those.
+    struct Near {
+        std::size_t line = 0;
+        std::vector<std::string> names;
+    };
+    std::array<Near, 4> near_;
+    std::array<bool, 4> seen_{}; // the name itself in some line
 };
 
 #endif

@@ -94,6 +94,7 @@ void ReadLoop::read(int fd, const std::string &name)
     context_.inputName = name;
     context_.dialect.separator.reset();
     state_ = State::FirstLine;
+    afterEmpty_ = false;
     headerSearch_.restart();
     const ReadEnd end = reader_.read(fd, *this);
     if (status_.value() == 2)
@@ -118,6 +119,12 @@ void ReadLoop::message(std::size_t number, const std::string &why)
 
 void ReadLoop::endOfInput()
 {
+    if (state_ == State::InQuotedHeader) {
+        message(openFrom_, "a quote opened in this line is not closed by the end of the input");
+        status_.failed();
+        open_.clear();
+        state_ = State::BeforeData;
+    }
     if (state_ == State::InQuotedCell) {
         message(openFrom_, "a quote opened in this line is not closed by the end of the input");
         status_.failed();
@@ -127,7 +134,8 @@ void ReadLoop::endOfInput()
         pending_.push_back({joined_.back(), openFrom_});
     }
     workOnPending();
-    if (state_ != State::InData && auswahl_.mitNamen() && status_.value() != 2) {
+    if ((state_ == State::FirstLine || state_ == State::BeforeData) && auswahl_.mitNamen() &&
+        status_.value() != 2) {
         noHeader(false);
         return;
     }
@@ -206,16 +214,17 @@ void ReadLoop::implausible(const InputTally &t)
 
 bool ReadLoop::line(std::string_view line, std::size_t number)
 {
-    if (state_ == State::InQuotedCell) {
+    if (state_ == State::InQuotedCell || state_ == State::InQuotedHeader) {
         // The quoted cell goes on: the line break is part of it. Only the new
         // bytes are looked at, so a quote that is never closed costs no more
         // than the lines it takes.
+        const bool header = state_ == State::InQuotedHeader;
         if (open_.size() + 1 + line.size() > LineReader::longest) {
             message(openFrom_, "a quote opened in this line is not closed within " +
                                    std::to_string(LineReader::longest) + " bytes");
             status_.failed();
             open_.clear();
-            state_ = State::InData;
+            state_ = header ? State::BeforeData : State::InData;
             return true;
         }
         open_ += '\n';
@@ -226,18 +235,104 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
             return true;
         joined_.push_back(std::move(open_));
         open_.clear();
+        if (header) {
+            state_ = State::BeforeData;
+            return beforeData(joined_.back(), openFrom_);
+        }
         state_ = State::InData;
         dataLine(joined_.back(), openFrom_);
         return true;
     }
-    if (trim(line).empty())
+    if (state_ == State::OtherTable)
         return true;
-    if (state_ != State::InData)
+    if (trim(line).empty()) {
+        afterEmpty_ = state_ == State::InData || state_ == State::UnderHeader;
+        return true;
+    }
+    if (state_ == State::FirstLine || state_ == State::BeforeData) {
+        if (options_.headerLine && number < options_.headerLine) {
+            state_ = State::BeforeData;
+            return true;
+        }
+        // A header cell with a line break in it (Alt+Enter in a spreadsheet).
+        if (state_ == State::BeforeData && std::memchr(line.data(), '"', line.size())) {
+            quotes_ = QuoteScanner(context_.dialect.separator ? *context_.dialect.separator
+                                                              : separatorOf(line));
+            quotes_.feed(line);
+            if (quotes_.open()) {
+                open_.assign(line);
+                openFrom_ = number;
+                state_ = State::InQuotedHeader;
+                return true;
+            }
+        }
         return beforeData(line, number);
+    }
+    if (state_ == State::UnderHeader) {
+        if (isSkippedLineFast(line) || headerGoesOn(line))
+            return true;
+        state_ = State::InData;
+    }
+    if (std::exchange(afterEmpty_, false) && context_.dialect.wholeLines &&
+        otherTable(line, number))
+        return true;
     // With --fields every line after the header keeps its row, a comment too.
     if (isSkippedLineFast(line) && !(context_.dialect.wholeLines && isCommentLine(line)))
         return true;
     record(line, number);
+    return true;
+}
+
+// Whether a line's chosen fields hold names or units, not readings: none is a
+// number and one at least is text that is not a declared gap.
+bool ReadLoop::holdsNames(const std::vector<Field> &fields, Separator separator) const
+{
+    if (!auswahl_.istKopf(fields, separator))
+        return false;
+    for (const Groesse g : groessen) {
+        const std::size_t c = auswahl_.spalte(g);
+        if (c == 0 || c > fields.size())
+            continue;
+        const std::string_view t = trim(fields[c - 1].text);
+        if (!t.empty() && !options_.missing.isMarkText(t))
+            return true;
+    }
+    return false;
+}
+
+// A line right under the header that holds no reading (units, a second line
+// of names) belongs to the header: its cells join the names above.
+bool ReadLoop::headerGoesOn(std::string_view line)
+{
+    Separator separator;
+    std::string_view text = line;
+    const std::vector<Field> &fields = context_.dialect.split(splitter_, text, separator);
+    if (!holdsNames(fields, separator))
+        return false;
+    if (headerNames_.size() < fields.size())
+        headerNames_.resize(fields.size());
+    for (std::size_t c = 0; c < fields.size(); ++c)
+        if (const std::string n = normalName(fields[c].text); !n.empty())
+            headerNames_[c] += (trim(headerNames_[c]).empty() ? "" : " ") + n;
+    return true;
+}
+
+// After an empty line, a line of names starts another table, whose columns
+// are not the ones chosen: the rest of the input is left, and said so.
+bool ReadLoop::otherTable(std::string_view line, std::size_t number)
+{
+    Separator separator;
+    std::string_view text = line;
+    const std::vector<Field> &fields = context_.dialect.split(splitter_, text, separator);
+    if (!holdsNames(fields, separator))
+        return false;
+    workOnPending();
+    message(number, "another table starts here (a line of names after an empty line); its "
+                    "lines are not read under the columns of the first (to read it, say where its "
+                    "header is: --header-line=" +
+                        std::to_string(number) + ")");
+    status_.failed();
+    state_ = State::OtherTable;
     return true;
 }
 
@@ -296,7 +391,8 @@ bool ReadLoop::beforeData(std::string_view line, std::size_t number)
     std::string_view trimmed = line;
     Separator separator;
     const std::vector<Field> &fields = dialect.split(splitter_, trimmed, separator);
-    const bool names = auswahl_.istKopf(fields, separator);
+    const bool names =
+        options_.headerLine ? number == options_.headerLine : auswahl_.istKopf(fields, separator);
     startData(fields, names);
     if (!names)
         record(line, number);
@@ -308,7 +404,8 @@ bool ReadLoop::findHeader(std::string_view line, std::size_t number)
 {
     const std::vector<Field> *fields;
     Separator separator;
-    switch (headerSearch_.look(line, context_.dialect.separator, auswahl_, fields, separator)) {
+    switch (
+        headerSearch_.look(line, number, context_.dialect.separator, auswahl_, fields, separator)) {
     case HeaderSearch::Look::NotYet:
         return true;
     case HeaderSearch::Look::GivenUp:
@@ -338,16 +435,19 @@ void ReadLoop::noHeader(bool givenUp)
 
 // The first input to reach its data sets the width of every passed row: its
 // header line's up to the last name, or the last chosen column that the line
-// has. Only the input widens rows: a column beyond the line does not, and the
-// lines that have it give it after the values.
+// has; without a header, the first data line's, its empty fields at the end
+// counted as far as the lines of the first batch fill them. Only the input
+// widens rows: a column beyond the line does not, and the lines that have it
+// give it after the values.
 void ReadLoop::startData(const std::vector<Field> &fields, bool names)
 {
-    state_ = State::InData;
+    state_ = names ? State::UnderHeader : State::InData;
     hasHeader_ = names;
     if (!context_.dialect.wholeLines) {
         plainHeader();
         return;
     }
+    headerDue_ = false;
     if (widthFrom_.empty()) {
         std::size_t width = std::max(usedWidth(fields), std::size_t(1));
         for (const Groesse g : groessen)
@@ -356,12 +456,39 @@ void ReadLoop::startData(const std::vector<Field> &fields, bool names)
         context_.width = width;
         widthFrom_ = (names ? "the header line of " : "the first line of ") + context_.inputName;
         widthInput_ = inputs_;
+        widthUpTo_ = names ? 0 : fields.size();
     }
-    headerDue_ = false;
     if (!options_.asList && options_.withHeader && !headerWritten_) {
-        headerWritten_ = true;
-        writePassThroughHeader(out_, auswahl_, fields, names, context_.width, options_.ortsdruck);
+        headerPending_ = true;
+        headerNames_.clear();
+        if (names)
+            for (const Field &f : fields)
+                headerNames_.emplace_back(f.text);
     }
+}
+
+// The header of passed rows, once the lines under the header line and the
+// first batch of data have had their say.
+void ReadLoop::passThroughHeader()
+{
+    if (widthUpTo_) {
+        // Without a header: the first batch's empty fields at the end of the
+        // first line count where a line fills them.
+        Separator separator;
+        for (const PendingLine &l : pending_) {
+            std::string_view text = l.text;
+            const std::vector<Field> &fields =
+                context_.dialect.split(splitter_, text, separator, widthUpTo_ + 1);
+            context_.width = std::max(context_.width, std::min(usedWidth(fields), widthUpTo_));
+        }
+        widthUpTo_ = 0;
+    }
+    if (!headerPending_)
+        return;
+    headerPending_ = false;
+    headerWritten_ = true;
+    writePassThroughHeader(out_, auswahl_, headerNames_, hasHeader_, context_.width,
+                           options_.ortsdruck);
 }
 
 void ReadLoop::batchDone()
@@ -371,6 +498,7 @@ void ReadLoop::batchDone()
 
 void ReadLoop::workOnPending()
 {
+    passThroughHeader();
     if (!pending_.empty())
         scheduler_.work(pending_, context_, main_);
     pending_.clear();

@@ -29,8 +29,9 @@ struct RunOptions {
     // The columns to read; without, four-number lines give four-column rows.
     std::optional<Auswahl> columns;
     MissingMarks missing;
-    bool ortsdruck = false;   // --station-pressure
-    bool plausibility = true; // not --no-plausibility
+    std::size_t headerLine = 0; // --header-line: the header's line, 0 to look for it
+    bool ortsdruck = false;     // --station-pressure
+    bool plausibility = true;   // not --no-plausibility
 };
 
 // brumo-calc's inputs read line by line: on each input, a first line sep=X,
@@ -63,6 +64,10 @@ class ReadLoop : private LineSink
     bool findHeader(std::string_view line, std::size_t number);
     void noHeader(bool givenUp);
     void startData(const std::vector<Field> &fields, bool names);
+    bool holdsNames(const std::vector<Field> &fields, Separator separator) const;
+    bool headerGoesOn(std::string_view line);
+    bool otherTable(std::string_view line, std::size_t number);
+    void passThroughHeader();
     void record(std::string_view line, std::size_t number);
     void dataLine(std::string_view line, std::size_t number);
     void endOfInput();
@@ -86,15 +91,34 @@ class ReadLoop : private LineSink
     std::string widthFrom_;      // the line that set the width of passed rows
     std::size_t widthInput_ = 0; // and its input
 
+    std::size_t widthUpTo_ = 0;            // without a header: the first line's fields,
+                                           // until the first batch has set the width
+    bool headerPending_ = false;           // the header of passed rows, not yet out
+    std::vector<std::string> headerNames_; // its names, the header's lines joined
+
     // The input being read. Each line moves it on:
-    //   FirstLine     -> BeforeData (a sep=X line, or the next state's first line)
-    //   BeforeData    -> InData (the header, or the first data line, was read)
-    //   InData        -> InQuotedCell (a quoted cell goes on in the next line)
-    //   InQuotedCell  -> InData (the quote closed, or the record was given up)
-    enum class State { FirstLine, BeforeData, InData, InQuotedCell };
+    //   FirstLine      -> BeforeData (a sep=X line, or the next state's first line)
+    //   BeforeData     -> InQuotedHeader (a quoted cell of the header goes on)
+    //   InQuotedHeader -> BeforeData (the quote closed: the record is read)
+    //   BeforeData     -> UnderHeader (the header was read)
+    //                  -> InData (the first data line was read)
+    //   UnderHeader    -> InData (a line with a reading: units and names before)
+    //   InData         -> InQuotedCell (a quoted cell goes on in the next line)
+    //   InQuotedCell   -> InData (the quote closed, or the record was given up)
+    //   InData         -> OtherTable (names after an empty line: the rest is left)
+    enum class State {
+        FirstLine,
+        BeforeData,
+        InQuotedHeader,
+        UnderHeader,
+        InData,
+        InQuotedCell,
+        OtherTable
+    };
     State state_ = State::FirstLine;
     HeaderSearch headerSearch_; // in BeforeData, with columns chosen by name
     bool hasHeader_ = false;    // from InData on: whether the input had a header line
+    bool afterEmpty_ = false;   // in InData: the line before was empty
     std::string open_;          // in InQuotedCell: the record so far
     std::size_t openFrom_ = 0;  // and its first line
     QuoteScanner quotes_{Separator::Semicolon}; // of open_

@@ -298,8 +298,9 @@ void writePlainHeader(Output &out, bool ortsdruck)
     out.text("\n");
 }
 
-void writePassThroughHeader(Output &out, const Auswahl &auswahl, const std::vector<Field> &fields,
-                            bool names, std::size_t width, bool ortsdruck)
+void writePassThroughHeader(Output &out, const Auswahl &auswahl,
+                            const std::vector<std::string> &names, bool hasNames, std::size_t width,
+                            bool ortsdruck)
 {
     std::string columns, units;
     for (std::size_t c = 1; c <= width; ++c) {
@@ -310,12 +311,12 @@ void writePassThroughHeader(Output &out, const Auswahl &auswahl, const std::vect
             if (auswahl.spalte(g) == c) {
                 // Units of the chosen columns are known; of others, not.
                 unit = eingabespalten[k].einheit;
-                if (!names && name.empty())
+                if (!hasNames && name.empty())
                     name = eingabeName(g, ortsdruck);
             }
         }
-        if (names && c <= fields.size())
-            name = fields[c - 1].text;
+        if (hasNames && c <= names.size())
+            name = names[c - 1];
         else if (name.empty())
             name = "Spalte " + std::to_string(c);
         std::string field(2 * name.size() + 2, '\0');

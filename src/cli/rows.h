@@ -102,7 +102,8 @@ void writePlainHeader(Output &out, bool ortsdruck);
 // The same before --fields rows: the input's own column names (or, where
 // the input has none, made-up ones) for the first width columns, then the
 // values'.
-void writePassThroughHeader(Output &out, const Auswahl &auswahl, const std::vector<Field> &fields,
-                            bool names, std::size_t width, bool ortsdruck);
+void writePassThroughHeader(Output &out, const Auswahl &auswahl,
+                            const std::vector<std::string> &names, bool hasNames, std::size_t width,
+                            bool ortsdruck);
 
 #endif

@@ -236,3 +236,20 @@ bool splitList(std::string_view list, std::vector<ListEntry> &entries, std::stri
         i = end + 1;
     }
 }
+
+std::string normalName(std::string_view s)
+{
+    std::string out;
+    bool gap = false;
+    for (const char c : s) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            gap = !out.empty();
+            continue;
+        }
+        if (gap)
+            out += ' ';
+        gap = false;
+        out += c;
+    }
+    return out;
+}

@@ -63,6 +63,10 @@ void appendUtf8(std::string &out, char32_t cp);
 // stay the control characters of the same number, as Windows reads them.
 void appendWindows1252(std::string &out, std::string_view s);
 
+// A name as it is compared and written: its words, with one blank between
+// them where blanks, tabs or line breaks stood.
+std::string normalName(std::string_view s);
+
 // An entry of a list given on the command line.
 struct ListEntry {
     std::string text;
