@@ -255,7 +255,7 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
             return true;
         }
         // A header cell with a line break in it (Alt+Enter in a spreadsheet).
-        if (state_ == State::BeforeData && std::memchr(line.data(), '"', line.size())) {
+        if (std::memchr(line.data(), '"', line.size())) {
             quotes_ = QuoteScanner(context_.dialect.separator ? *context_.dialect.separator
                                                               : separatorOf(line));
             quotes_.feed(line);
@@ -269,7 +269,7 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
         return beforeData(line, number);
     }
     if (state_ == State::UnderHeader) {
-        if (isSkippedLineFast(line) || headerGoesOn(line))
+        if (isSkippedLineFast(line) || headerGoesOn(line, number))
             return true;
         state_ = State::InData;
     }
@@ -301,19 +301,17 @@ bool ReadLoop::holdsNames(const std::vector<Field> &fields, Separator separator)
 }
 
 // A line right under the header that holds no reading (units, a second line
-// of names) belongs to the header: its cells join the names above.
-bool ReadLoop::headerGoesOn(std::string_view line)
+// of names) belongs to the header: it goes out under the header lines, as it
+// came, with no values.
+bool ReadLoop::headerGoesOn(std::string_view line, std::size_t number)
 {
     Separator separator;
     std::string_view text = line;
     const std::vector<Field> &fields = context_.dialect.split(splitter_, text, separator);
     if (!holdsNames(fields, separator))
         return false;
-    if (headerNames_.size() < fields.size())
-        headerNames_.resize(fields.size());
-    for (std::size_t c = 0; c < fields.size(); ++c)
-        if (const std::string n = normalName(fields[c].text); !n.empty())
-            headerNames_[c] += (trim(headerNames_[c]).empty() ? "" : " ") + n;
+    if (headerPending_)
+        headerRows_.push_back({std::string(line), number});
     return true;
 }
 
@@ -461,6 +459,7 @@ void ReadLoop::startData(const std::vector<Field> &fields, bool names)
     if (!options_.asList && options_.withHeader && !headerWritten_) {
         headerPending_ = true;
         headerNames_.clear();
+        headerRows_.clear();
         if (names)
             for (const Field &f : fields)
                 headerNames_.emplace_back(f.text);
@@ -489,6 +488,14 @@ void ReadLoop::passThroughHeader()
     headerWritten_ = true;
     writePassThroughHeader(out_, auswahl_, headerNames_, hasHeader_, context_.width,
                            options_.ortsdruck);
+    for (const auto &[line, number] : headerRows_) {
+        Separator separator;
+        std::string_view text = line;
+        const std::vector<Field> &fields = context_.dialect.split(splitter_, text, separator);
+        main_.writer().passedRow(context_, line, AsItCame::scan(context_, line), fields, nullptr,
+                                 number);
+    }
+    headerRows_.clear();
 }
 
 void ReadLoop::batchDone()

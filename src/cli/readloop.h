@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What the command line asks of a run: how to read and what to write.
@@ -65,7 +66,7 @@ class ReadLoop : private LineSink
     void noHeader(bool givenUp);
     void startData(const std::vector<Field> &fields, bool names);
     bool holdsNames(const std::vector<Field> &fields, Separator separator) const;
-    bool headerGoesOn(std::string_view line);
+    bool headerGoesOn(std::string_view line, std::size_t number);
     bool otherTable(std::string_view line, std::size_t number);
     void passThroughHeader();
     void record(std::string_view line, std::size_t number);
@@ -94,7 +95,9 @@ class ReadLoop : private LineSink
     std::size_t widthUpTo_ = 0;            // without a header: the first line's fields,
                                            // until the first batch has set the width
     bool headerPending_ = false;           // the header of passed rows, not yet out
-    std::vector<std::string> headerNames_; // its names, the header's lines joined
+    std::vector<std::string> headerNames_; // its names
+    // The lines under the header that belong to it, and their numbers.
+    std::vector<std::pair<std::string, std::size_t>> headerRows_;
 
     // The input being read. Each line moves it on:
     //   FirstLine      -> BeforeData (a sep=X line, or the next state's first line)
@@ -102,7 +105,8 @@ class ReadLoop : private LineSink
     //   InQuotedHeader -> BeforeData (the quote closed: the record is read)
     //   BeforeData     -> UnderHeader (the header was read)
     //                  -> InData (the first data line was read)
-    //   UnderHeader    -> InData (a line with a reading: units and names before)
+    //   UnderHeader    -> InData (a line with a reading; the lines of units or
+    //                     names before it belong to the header)
     //   InData         -> InQuotedCell (a quoted cell goes on in the next line)
     //   InQuotedCell   -> InData (the quote closed, or the record was given up)
     //   InData         -> OtherTable (names after an empty line: the rest is left)
