@@ -11,12 +11,21 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <utility>
 
 Auswahl::Auswahl()
 {
     for (std::size_t k = 0; k < 4; ++k)
         eintrag_[k].spalte = k + 1;
+    setzeSpannen();
+}
+
+void Auswahl::setzeSpannen()
+{
+    constexpr float most = std::numeric_limits<float>::max();
+    for (const Groesse g : groessen)
+        spannen_[std::size_t(g)] = plausibel_ ? plausibel(g, ortsdruck_) : Spanne{-most, most};
 }
 
 bool Auswahl::setze(std::string_view liste, std::string &why)
@@ -223,8 +232,7 @@ Auswahl::Ergebnis Auswahl::waehle(const std::vector<Field> &fields, Separator se
             }
             // Nines only, and no weather ever had it: a gap the file's
             // writer marked in its own way.
-            if (plausibel_ && !plausibel(g, ortsdruck_).enthaelt(punkt.wert(g)) &&
-                looksLikeMark(punkt.text(g))) {
+            if (!spannen_[std::size_t(g)].enthaelt(punkt.wert(g)) && looksLikeMark(punkt.text(g))) {
                 why = fieldPrefix(e.spalte, g) + quoted(punkt.text(g)) +
                       " looks like a mark of a missing reading; if it is one, say so: "
                       "--missing=" +

@@ -4,10 +4,12 @@
 #ifndef BRUMO_AUSWAHL_H
 #define BRUMO_AUSWAHL_H
 
+#include "bereich.h"
 #include "fields.h"
 #include "missing.h"
 #include "punkt.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -59,6 +61,7 @@ class Auswahl
     void setzeOrtsdruck(bool ja)
     {
         ortsdruck_ = ja;
+        setzeSpannen();
     }
     bool ortsdruck() const
     {
@@ -69,6 +72,7 @@ class Auswahl
     void setzePlausibel(bool ja)
     {
         plausibel_ = ja;
+        setzeSpannen();
     }
 
     // The last column it reads, counted from 1.
@@ -97,6 +101,9 @@ class Auswahl
     bool genauVier_ = true;
     bool ortsdruck_ = false;
     bool plausibel_ = true;
+    // What weather has had, by quantity; everything without plausibel_.
+    std::array<Spanne, 4> spannen_;
+    void setzeSpannen();
 
     bool eineSpalteJe(std::string &why) const;
 };

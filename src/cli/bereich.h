@@ -60,7 +60,8 @@ inline Spanne plausibel(Groesse g, bool ortsdruck)
 // there, and so low that at sea level only the deepest storms have it.
 inline bool wieOrtsdruck(float p, float h)
 {
-    if (h < 500)
+    // Only below 950 hPa and above 500 m can it be so; most points are not.
+    if (p >= 950 || h < 500)
         return false;
     // The standard atmosphere's pressure at h (ICAO), near enough here.
     const double standard = 1013.25 * std::pow(1 - 2.25577e-5 * double(h), 5.25588);

@@ -83,6 +83,11 @@ void LineProcessor::checkPlausible(const RowContext &c, const Punkt &p, std::siz
 {
     if (!c.plausibility)
         return;
+    // Most points are what weather has: told with a few comparisons.
+    const float t = p.wert(Groesse::Temperatur), h = p.wert(Groesse::Hoehe),
+                pr = p.wert(Groesse::Luftdruck);
+    if (t >= -90 && t <= 60 && h >= -430 && h <= 8850 && pr >= 950 && pr <= 1090)
+        return;
     const bool stationLike =
         !c.ortsdruck && wieOrtsdruck(p.wert(Groesse::Luftdruck), p.wert(Groesse::Hoehe));
     for (const Groesse g : groessen) {

@@ -120,10 +120,15 @@ void ReadLoop::message(std::size_t number, const std::string &why)
 void ReadLoop::endOfInput()
 {
     if (state_ == State::InQuotedHeader) {
-        message(openFrom_, "a quote opened in this line is not closed by the end of the input");
-        status_.failed();
+        // Read as the first line it would have been, a data line or the header.
+        joined_.push_back(std::move(open_));
         open_.clear();
         state_ = State::BeforeData;
+        beforeData(joined_.back(), openFrom_);
+        if (state_ != State::InQuotedCell) {
+            message(openFrom_, "a quote opened in this line is not closed by the end of the input");
+            status_.failed();
+        }
     }
     if (state_ == State::InQuotedCell) {
         message(openFrom_, "a quote opened in this line is not closed by the end of the input");

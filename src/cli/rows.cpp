@@ -122,12 +122,14 @@ std::string_view withoutEmptyFields(std::string_view text, char sep)
 
 // An input number echoed with the output's decimal mark, and a minus sign
 // (U+2212) as the plain minus it was read as.
-char *writeInput(char *o, std::string_view text, bool decimalComma)
+inline char *writeInput(char *o, std::string_view text, bool decimalComma)
 {
     const char mark = decimalComma ? ',' : '.';
-    if (!text.empty() && text[0] == '\xe2' && text.starts_with("\xe2\x88\x92")) {
-        *o++ = '-';
-        text.remove_prefix(3);
+    if (!text.empty() && text[0] == '\xe2') [[unlikely]] {
+        if (text.starts_with("\xe2\x88\x92")) {
+            *o++ = '-';
+            text.remove_prefix(3);
+        }
     }
     for (const char c : text)
         *o++ = isDecimalMark(c) ? mark : c;
