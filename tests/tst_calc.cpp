@@ -80,6 +80,10 @@ class TestCalc : public QObject
     void decimalComma();
     void missing_data();
     void missing();
+    void ambiguous_data();
+    void ambiguous();
+    void plausibility_data();
+    void plausibility();
     void fieldsAgreeWithPoints();
     void wideLine();
     void wideEmptyFields_data();
@@ -374,6 +378,149 @@ void TestCalc::missing()
                                  : ""));
     QCOMPARE(f.out.count('\n'), 1);
     QCOMPARE(f.out.endsWith(";;;;;;;;;;;;;;;\n"), !computed);
+}
+
+// What a German could mean otherwise is refused with both readings; what a
+// reading could be is named and computed.
+void TestCalc::ambiguous_data()
+{
+    addRunColumns();
+    const QByteArray point = "20 0 1013 50\n";
+    const QByteArray row = "20;0;1013;50;" + at20;
+    const auto wrong = [](const QByteArray &text) { return "brumo-calc: " + text + '\n' + usage; };
+
+    QTest::newRow("--missing, decimal comma or two marks")
+        << QStringList{"--no-header", "--missing=-99,9"} << point << QByteArray()
+        << wrong("--missing: \"-99,9\" may be one number with a decimal comma or two marks; "
+                 "write -99.9 for the number; for two marks, a blank after the comma "
+                 "(\"-99, 9\") or --missing twice")
+        << 2;
+    QTest::newRow("--missing, four digits each side")
+        << QStringList{"--no-header", "--missing=-9999,9999"} << point << QByteArray()
+        << wrong("--missing: \"-9999,9999\" may be one number with a decimal comma or two marks; "
+                 "write -9999.9999 for the number; for two marks, a blank after the comma "
+                 "(\"-9999, 9999\") or --missing twice")
+        << 2;
+    QTest::newRow("--missing, signs and texts keep working")
+        << QStringList{"--no-header", "--missing=-999,-9999,---,NA"} << point << row << QByteArray()
+        << 0;
+    QTest::newRow("--missing, two marks written apart")
+        << QStringList{"--no-header", "--missing=-99, 99999"} << "20 -99 1013 50\n" + point << row
+        << QByteArray("brumo-calc: warning: --missing: -99 is a plausible altitude; "
+                      "readings of -99 get no values\n")
+        << 0;
+    QTest::newRow("--missing twice, a mark a reading could be")
+        << QStringList{"--no-header", "--missing=-999", "--missing=9"} << "9 0 1013 50\n" + point
+        << row
+        << QByteArray("brumo-calc: warning: --missing: 9 is a plausible temperature, altitude "
+                      "and humidity; readings of 9 get no values\n")
+        << 0;
+    QTest::newRow("fixed altitude with a thousands point")
+        << QStringList{"-f", "1,=1.215,3,4"} << QByteArray() << QByteArray()
+        << wrong("--fields: entry 2 (altitude): \"=1.215\" reads as 1.215, or as 1215 with a "
+                 "thousands point; write =1215 for 1215, =1.2150 for 1.215")
+        << 2;
+    QTest::newRow("fixed pressure with a thousands point")
+        << QStringList{"-f", "1,=0,=1.013,4"} << QByteArray() << QByteArray()
+        << wrong("--fields: entry 3 (pressure): \"=1.013\" reads as 1.013, or as 1013 with a "
+                 "thousands point; write =1013 for 1013, =1.0130 for 1.013")
+        << 2;
+    QTest::newRow("fixed value, no thousands to read")
+        << QStringList{"--no-header", "-f", "1,=0.500,3,4"} << QByteArray("20;x;1013;50\n")
+        << "20;x;1013;50;" + run({"--no-header", "20", "0.500", "1013", "50"}).out.mid(17)
+        << QByteArray() << 0;
+    QTest::newRow("one column for two quantities, by number")
+        << QStringList{"-f", "3,=120,3,4"} << QByteArray() << QByteArray()
+        << wrong("--fields: entry 1 (temperature) and entry 3 (pressure) both read column 3; "
+                 "each quantity needs a column of its own")
+        << 2;
+    QTest::newRow("one column for two quantities, by name")
+        << QStringList{"-f", "T,=0,T,RH"} << QByteArray("T;P;RH\n20;1013;50\n") << QByteArray()
+        << QByteArray("brumo-calc: standard input:1: --fields: entry 1 (temperature) and entry 3 "
+                      "(pressure) both read column 1; each quantity needs a column of its own\n")
+        << 2;
+    QTest::newRow("header line 0")
+        << QStringList{"--header-line=0"} << QByteArray() << QByteArray()
+        << wrong("--header-line: \"0\" is not a line number; lines count from 1") << 2;
+}
+
+void TestCalc::ambiguous()
+{
+    checkRun();
+}
+
+// Values no surface weather has had are computed and named once an input,
+// at their first line, with their likely cause; nines there are a gap's mark.
+void TestCalc::plausibility_data()
+{
+    addRunColumns();
+    const QByteArray row = "20;0;1013;50;" + at20;
+    const auto warning = [](const QByteArray &where, const QByteArray &text) {
+        return "brumo-calc: " + where + "warning: " + text + '\n';
+    };
+    const QByteArray computed = ", computed all the same";
+
+    QTest::newRow("thousands point, three lines")
+        << QStringList{"--no-header"} << QByteArray("20 0 1013 50\n20 0 1.013 50\n20 0 1.013 50\n")
+        << row + run({"--no-header", "20", "0", "1.013", "50"}).out.repeated(2)
+        << warning("standard input:2: ",
+                   "pressure \"1.013\" is beyond what surface weather has had (870 to 1090 hPa "
+                   "at sea level; a thousands point? brumo-calc reads it as a decimal point)" +
+                       computed + "; so do 1 more line")
+        << 0;
+    QTest::newRow("inches of mercury")
+        << QStringList{"--no-header", "20", "0", "29.92", "50"} << QByteArray()
+        << run({"--no-header", "--no-plausibility", "20", "0", "29.92", "50"}).out
+        << warning("", "pressure \"29.92\" is beyond what surface weather has had (870 to 1090 "
+                       "hPa at sea level; inches of mercury? brumo-calc takes hPa (1 inHg = "
+                       "33.8639 hPa))" +
+                           computed)
+        << 0;
+    QTest::newRow("degrees Fahrenheit")
+        << QStringList{"--no-header", "77", "0", "1013", "50"} << QByteArray()
+        << run({"--no-header", "--no-plausibility", "77", "0", "1013", "50"}).out
+        << warning("", "temperature \"77\" is beyond what surface weather has had (-90 to 60 "
+                       "degrees Celsius; degrees Fahrenheit? brumo-calc takes degrees Celsius)" +
+                           computed)
+        << 0;
+    QTest::newRow("station pressure given as sea-level pressure")
+        << QStringList{"--no-header", "-f", "1,=1213,2,3"} << QByteArray("-3.3;871.4;100\n")
+        << "-3.3;871.4;100;" +
+               run({"--no-header", "--no-plausibility", "--", "-3.3", "1213", "871.4", "100"})
+                   .out.mid(20)
+        << warning("standard input:1: ",
+                   "\"871.4\" hPa at \"1213\" m is about the air pressure at that height, not at "
+                   "sea level (the pressure at the station? then say so: --station-pressure)")
+        << 0;
+    QTest::newRow("the same with --station-pressure: the chain from it")
+        << QStringList{"--no-header", "--station-pressure", "-f", "1,=1213,2,3"}
+        << QByteArray("-3.3;871.4;100\n")
+        << "-3.3;871.4;100;" + run({"--no-header", "--", "-3.3", "0", "871.4", "100"}).out.mid(17)
+        << QByteArray() << 0;
+    QTest::newRow("--no-plausibility: no word")
+        << QStringList{"--no-header", "--no-plausibility", "20", "0", "1.013", "50"} << QByteArray()
+        << run({"--no-header", "20", "0", "1.013", "50"}).out << QByteArray() << 0;
+    QTest::newRow("nines beyond: a gap's mark in every column")
+        << QStringList{"--no-header"}
+        << QByteArray("-99.9 0 1013 50\n20 9999 1013 50\n20 0 -999 50\n20 0 1013 50\n") << row
+        << QByteArray(
+               "brumo-calc: standard input:1: field 1 (temperature): \"-99.9\" looks like a mark "
+               "of "
+               "a missing reading; if it is one, say so: --missing=-99.9\n"
+               "brumo-calc: standard input:2: field 2 (altitude): \"9999\" looks like a mark of a "
+               "missing reading; if it is one, say so: --missing=9999\n"
+               "brumo-calc: standard input:3: field 3 (pressure): \"-999\" looks like a mark of a "
+               "missing reading; if it is one, say so: --missing=-999\n")
+        << 1;
+    QTest::newRow("nines within: a reading")
+        << QStringList{"--no-header", "20", "0", "999", "99"} << QByteArray()
+        << run({"--no-header", "--no-plausibility", "20", "0", "999", "99"}).out << QByteArray()
+        << 0;
+}
+
+void TestCalc::plausibility()
+{
+    checkRun();
 }
 
 void TestCalc::decimalComma_data()
