@@ -41,6 +41,27 @@ CUMULUS = "".join(
 
 # name, input bytes, arguments, exit status, the points of the rows in order
 # (None: a row without values), pieces of the messages, one per message.
+DWD_ZEHN = (b"STATIONS_ID;MESS_DATUM;  QN;PP_10;TT_10;TM5_10;RF_10;TD_10;eor\r\n"
+            b"       1358;202412130000;    3;  871.4;  -3.3;  -4.1; 100.0;  -3.3;eor\r\n"
+            b"       1358;202412130010;    3;  871.5;  -999;  -4.2;  -999;  -3.4;eor\r\n")
+DWD_KLIMA = (b"STATIONS_ID;MESS_DATUM;QN_3;  FX;  FM;QN_4; RSK;RSKF; SDK;SHK_TAG;  NM; VPM;  PM;"
+             b" TMK; UPM; TXK; TNK; TGK;eor\r\n"
+             b"       1358;20241213;   10;  12.1;   5.3;    3;   0.4;   7;   0.000;  12;   7.8;"
+             b"   4.6;  868.9;  -1.9;  96.75;  -0.4;  -3.0;  -3.4;eor\r\n")
+METEOSTAT = (b"2024-01-01,0,3.4,1.2,85,,,,,,1012.3,,\n"
+             b"2024-01-01,1,3.1,1.0,86,,,,,,1012.5,0,3\n")
+OPEN_METEO = ("latitude,longitude,elevation,utc_offset_seconds,timezone,timezone_abbreviation\n"
+              "52.52,13.419998,38.0,3600,Europe/Berlin,GMT+1\n\n"
+              "time,temperature_2m (\u00b0C),relative_humidity_2m (%),pressure_msl (hPa),"
+              "surface_pressure (hPa)\n"
+              "2024-01-01T00:00,3.4,89,1008.1,1003.7\n2024-01-01T01:00,,90,1008.4,1004.0\n\n"
+              "time,temperature_2m_max (\u00b0C),temperature_2m_min (\u00b0C),"
+              "precipitation_sum (mm)\n2024-01-01,7.2,1.1,7.20\n").encode()
+WEATHERLINK = (b"\t\tTemp\tHi\tLow\tOut\tDew\tWind\r\n"
+               b"Date\tTime\tOut\tTemp\tTemp\tHum\tPt.\tSpeed\r\n"
+               b"01.12.26\t0:00\t3.4\t3.5\t3.3\t85\t1.2\t0.0\r\n"
+               b"01.12.26\t0:30\t---\t---\t---\t---\t---\t---\r\n")
+
 CASES = [
     ("weather service, -999 declared", DWD_TU, ["--missing=-999", "-f", "TT_TU,=48,=1013,RF_TU"], 0,
      [("-1.9", "48", "1013", "100.0"), None, ("2.5", "48", "1013", "87.0")], []),
@@ -110,6 +131,47 @@ CASES = [
       '3: field 4 (humidity): "101" is not a relative humidity; expected 0 to 100 %',
       '4: field 3 (pressure): "0" is not a pressure; expected hPa above 0',
       '5: field 3 (pressure): "1013" hPa at 17000 m gives a station pressure of']),
+    # Pressure at the station's height: the chain from it, as at altitude 0.
+    ("weather service, 10 minutes, --station-pressure", DWD_ZEHN,
+     ["--station-pressure", "--missing=-999", "-f", "TT_10,=1213,PP_10,RF_10"], 0,
+     [("-3.3", "0", "871.4", "100.0"), None], []),
+    ("weather service, 10 minutes, as sea-level pressure: named", DWD_ZEHN,
+     ["--missing=-999", "-f", "TT_10,=1213,PP_10,RF_10"], 0,
+     [("-3.3", "1213", "871.4", "100.0"), None],
+     ['2: warning: "871.4" hPa at "1213" m is about the air pressure at that height']),
+    ("weather service, daily climate, --station-pressure", DWD_KLIMA,
+     ["--station-pressure", "-f", "TMK,=1213,PM,UPM"], 0, [("-1.9", "0", "868.9", "96.75")], []),
+    ("Meteostat: no header, empty fields at the end filled later", METEOSTAT,
+     ["-f", "3,=38,11,5"], 0,
+     [("3.4", "38", "1012.3", "85"), ("3.1", "38", "1012.5", "86")], []),
+    ("Open-Meteo by names: metadata, a second table", OPEN_METEO,
+     ["--missing=\"\"", "-f",
+      "temperature_2m (\u00b0C),=38,pressure_msl (hPa),relative_humidity_2m (%)"], 1,
+     [("3.4", "38", "1008.1", "89"), None],
+     ["8: another table starts here (a line of names after an empty line)"]),
+    ("Open-Meteo by numbers from its header line", OPEN_METEO,
+     ["--header-line=4", "--station-pressure", "-f", "2,=38,5,3"], 1,
+     [("3.4", "0", "1003.7", "89"), None],
+     ["6: field 2 (temperature): empty", "8: another table starts here",
+      "line 6 has an empty field where a reading belongs"]),
+    ("WeatherLink: tabs, two header lines", WEATHERLINK,
+     ["--missing=---", "-f", "3,=38,=1013,6"], 0,
+     [None, ("3.4", "38", "1013", "85"), None], []),
+    ("spreadsheet: units line, error values, line break in a name",
+     '"Zeit";"Temperatur\n(\u00b0C)";Druck;Feuchte\r\n;\u00b0C;hPa;%\r\n'
+     "1;20;1013;50\r\n2;#NV;1013;50\r\n#DIV/0!;\u22125;1013;50\r\n".encode(),
+     ["-f", "Temperatur (\u00b0C),=0,Druck,Feuchte"], 1,
+     [None, ("20", "0", "1013", "50"), None, ("-5", "0", "1013", "50")],
+     ['5: field 2 (temperature): "#NV" is a spreadsheet\'s error value']),
+    ("spreadsheet: thousands point, grouping, a date",
+     "T;P;RH\r\n20;1.013;50\r\n20;1 013;50\r\n13.12.2026;1013;50\r\n".encode(),
+     ["-f", "1,=5,2,3"], 1, [("20", "5", "1.013", "50"), None, None],
+     ['3: field 2 (pressure): "1 013" is written with digit grouping; write 1013',
+      '4: field 1 (temperature): "13.12.2026" is a date',
+      '2: warning: pressure "1.013" is beyond what surface weather has had']),
+    ("every pressure a declared gap",
+     b"T;P;RH\n20;-999;50\n21;-999;50\n", ["--missing=-999", "-f", "1,=0,2,3"], 0,
+     [None, None], ["no line gave a point: 2 of 2 lines have a reading declared missing"]),
 ]
 
 
