@@ -290,8 +290,10 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
 
 // Whether a line's chosen fields hold names or units, not readings: none is a
 // number and one at least is text that is not a declared gap.
-bool ReadLoop::holdsNames(const std::vector<Field> &fields, Separator separator) const
+bool ReadLoop::holdsNames(std::string_view line)
 {
+    Separator separator;
+    const std::vector<Field> &fields = context_.dialect.split(splitter_, line, separator);
     if (!auswahl_.istKopf(fields, separator))
         return false;
     for (const Groesse g : groessen) {
@@ -310,10 +312,7 @@ bool ReadLoop::holdsNames(const std::vector<Field> &fields, Separator separator)
 // came, with no values.
 bool ReadLoop::headerGoesOn(std::string_view line, std::size_t number)
 {
-    Separator separator;
-    std::string_view text = line;
-    const std::vector<Field> &fields = context_.dialect.split(splitter_, text, separator);
-    if (!holdsNames(fields, separator))
+    if (!holdsNames(line))
         return false;
     if (headerPending_)
         headerRows_.push_back({std::string(line), number});
@@ -324,10 +323,7 @@ bool ReadLoop::headerGoesOn(std::string_view line, std::size_t number)
 // are not the ones chosen: the rest of the input is left, and said so.
 bool ReadLoop::otherTable(std::string_view line, std::size_t number)
 {
-    Separator separator;
-    std::string_view text = line;
-    const std::vector<Field> &fields = context_.dialect.split(splitter_, text, separator);
-    if (!holdsNames(fields, separator))
+    if (!holdsNames(line))
         return false;
     workOnPending();
     message(number, "another table starts here (a line of names after an empty line); its "
