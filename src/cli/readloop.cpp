@@ -390,8 +390,8 @@ bool ReadLoop::beforeData(std::string_view line, std::size_t number)
     std::string_view trimmed = line;
     Separator separator;
     const std::vector<Field> &fields = dialect.split(splitter_, trimmed, separator);
-    const bool names =
-        options_.headerLine ? number == options_.headerLine : auswahl_.istKopf(fields, separator);
+    // From --header-line on, the first line read is the header.
+    const bool names = options_.headerLine != 0 || auswahl_.istKopf(fields, separator);
     startData(fields, names);
     if (!names)
         record(line, number);

@@ -51,7 +51,7 @@ const char *const dictionary[] = {
     "--fields==20,=0,=1013,4",
     "--missing=-999,---",
     "--missing=\"\"",
-    "--missing=-99.9,9",
+    "--missing=-99.9, 9",
     "--missing=NA",
     "--station-pressure",
     "--no-plausibility",
