@@ -89,6 +89,7 @@ class TestCalc : public QObject
     void wideEmptyFields_data();
     void wideEmptyFields();
     void rowsAsLinesArrive();
+    void headerRowsArriveLater();
     void files();
     void linesAcrossReads();
     void longestLineCrLfAcrossReads();
@@ -894,6 +895,33 @@ void TestCalc::rowsAsLinesArrive()
         QVERIFY(calc.waitForFinished(30000));
         QCOMPARE(calc.exitCode(), 0);
     }
+}
+
+// A units line that arrives after the header, in a read of its own, still
+// belongs to the header; so does one at the very end of the input.
+void TestCalc::headerRowsArriveLater()
+{
+    QProcess calc;
+    calc.start(QStringLiteral(BRUMO_CALC), {"-f", "T,=0,P,RH"});
+    QVERIFY(calc.waitForStarted());
+    calc.write("Zeit;T;P;RH\n");
+    QVERIFY(calc.waitForBytesWritten(30000));
+    QTest::qWait(200);
+    calc.write(";Â°"
+               "C;hPa;%\n1;20;1013;50\n");
+    calc.closeWriteChannel();
+    QVERIFY(calc.waitForFinished(30000));
+    const QList<QByteArray> rows = calc.readAllStandardOutput().split('\n');
+    QCOMPARE(rows.value(2), ";Â°"
+                            "C;hPa;%;" +
+                                QByteArray(15, ';'));
+    QCOMPARE(rows.value(3), "1;20;1013;50;" + beispiel::werte);
+    QCOMPARE(calc.readAllStandardError(), QByteArray());
+    QCOMPARE(calc.exitCode(), 0);
+
+    const Result last = run({"-f", "1,2,3,4"}, "s\tP\tR\tP\tR\n0H");
+    QCOMPARE(last.out.split('\n').value(2), "0H;;;;;" + QByteArray(15, ';'));
+    QCOMPARE(last.status, 0);
 }
 
 void TestCalc::files()

@@ -138,6 +138,8 @@ void ReadLoop::endOfInput()
         state_ = State::InData;
         pending_.push_back({joined_.back(), openFrom_});
     }
+    if (state_ == State::UnderHeader)
+        state_ = State::InData; // the header is complete
     workOnPending();
     if ((state_ == State::FirstLine || state_ == State::BeforeData) && auswahl_.mitNamen() &&
         status_.value() != 2) {
@@ -471,6 +473,9 @@ void ReadLoop::startData(const std::vector<Field> &fields, bool names)
 // first batch of data have had their say.
 void ReadLoop::passThroughHeader()
 {
+    // Lines under the header may still join it.
+    if (state_ == State::UnderHeader)
+        return;
     if (widthUpTo_) {
         // Without a header: the first batch's empty fields at the end of the
         // first line count where a line fills them.

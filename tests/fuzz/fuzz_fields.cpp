@@ -5,7 +5,8 @@
 // numbers, each the nearest single to what was written; a rejected one gets a
 // message that shows no raw control bytes. Fields split under any separator,
 // written back with semicolons and split again, are the same fields; a number
-// with a decimal comma is the number with a point.
+// with a decimal comma is the number with a point, one with a minus sign the
+// number with a minus.
 #include "auswahl.h"
 #include "fields.h"
 #include "numbers.h"
@@ -20,8 +21,12 @@
 
 namespace {
 
+// What was written, read by the C library: a minus sign (U+2212) read as
+// "-", a decimal comma as a point.
 float nearest(std::string text)
 {
+    if (text.starts_with("\xe2\x88\x92"))
+        text.replace(0, 3, "-");
     for (char &c : text)
         if (c == ',')
             c = '.';

@@ -6,8 +6,9 @@
 // row writer on both threads and the output together. What the manual
 // promises is checked: output that is UTF-8 and bounded by what was read,
 // every passed row as wide as the header it stands under, and, on plain
-// inputs, one row per data line under --fields (unless a second table or a
-// header of several lines without --no-header leaves some out) and at most
+// inputs, one row per data line under --fields (unless a second table, the
+// lines before --header-line or a header of several lines without
+// --no-header leave some out) and at most
 // a row or a message for every data line of four numbers.
 //
 // The first byte says how many options follow (up to 7), each next byte
@@ -164,12 +165,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (status == 2)
         return 0;
 
-    bool list = false, noHeader = false, fields = false, names = false, marks = false;
+    bool list = false, noHeader = false, fields = false, names = false, marks = false,
+         headerLine = false;
     for (const std::string_view arg :
          std::vector(args.begin(), args.begin() + std::ptrdiff_t(count))) {
         list = list || arg == "--list";
         noHeader = noHeader || arg == "--no-header";
         marks = marks || arg.starts_with("--missing");
+        headerLine = headerLine || arg.starts_with("--header-line");
         if (arg == "--")
             break; // the rest are files
         std::string_view list;
@@ -204,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A second table is left unread, and said so; lines of names or units
     // under a header belong to it and go with it.
     const bool otherTable = messages.find("another table starts here") != std::string::npos;
-    if (fields && !names && !noHeader && !otherTable) {
+    if (fields && !names && !noHeader && !otherTable && !headerLine) {
         // One row a line, the header's aside.
         check(written.size() == candidates || written.size() + 1 == candidates);
     } else if (fields) {
