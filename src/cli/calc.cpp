@@ -57,11 +57,13 @@ const char helpText[] =
     "      --missing=LIST   marks of missing readings, such as -999,---,None: a\n"
     "                         line holding one gets no values and no message;\n"
     "                         a number matches in any spelling (-999.0, -999,0)\n"
-    "      --station-pressure  the pressure given is at the station's height, not\n"
+    "      --station-pressure\n"
+    "                       the pressure given is at the station's height, not\n"
     "                         at sea level: the values are computed from it on\n"
     "      --header-line=N  line N is the header line; the lines before it are\n"
     "                         left out (metadata, as Open-Meteo writes)\n"
-    "      --no-plausibility  no warning for values no weather has had\n"
+    "      --no-plausibility\n"
+    "                       no warning for values no weather has had\n"
     "      --decimal-comma  write numbers with a decimal comma\n"
     "      --list           one value per line with the window's captions\n"
     "      --no-header      leave out the lines of column names and units\n"
@@ -93,7 +95,8 @@ const char helpText[] =
     "  join -t';' -1 2 -2 2 --header tu.txt p0.txt |\n"
     "    brumo-calc --missing=-999 -f TT_TU,=48,P,RF_TU\n"
     "and its 10-minute readings, whose pressure is the station's:\n"
-    "  brumo-calc --station-pressure --missing=-999 -f TT_10,=1213,PP_10,RF_10 tu10.txt\n";
+    "  brumo-calc --station-pressure --missing=-999 \\\n"
+    "    -f TT_10,=1213,PP_10,RF_10 tu10.txt\n";
 
 int wrongUsage(const std::string &text, int errorFd)
 {
