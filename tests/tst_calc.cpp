@@ -498,6 +498,12 @@ void TestCalc::plausibility_data()
         << QByteArray("-3.3;871.4;100\n")
         << "-3.3;871.4;100;" + run({"--no-header", "--", "-3.3", "0", "871.4", "100"}).out.mid(17)
         << QByteArray() << 0;
+    QTest::newRow("thousands point, where the station pressure falls below 0")
+        << QStringList{"--no-header"} << QByteArray("20 120 1.013 50\n") << QByteArray()
+        << QByteArray("brumo-calc: standard input:1: field 3 (pressure): \"1.013\" hPa at 120 m "
+                      "gives a station pressure of -12.8759 hPa; expected above 0 (a thousands "
+                      "point? without it: 1013)\n")
+        << 1;
     QTest::newRow("--no-plausibility: no word")
         << QStringList{"--no-header", "--no-plausibility", "20", "0", "1.013", "50"} << QByteArray()
         << run({"--no-header", "20", "0", "1.013", "50"}).out << QByteArray() << 0;

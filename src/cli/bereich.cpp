@@ -26,9 +26,14 @@ std::string ausserhalb(Groesse g, std::string_view text)
 std::string ortsdruckAusserhalb(const Punkt &p, float pO)
 {
     char text[zahlTextPlatz];
-    return "\"" + std::string(p.text(Groesse::Luftdruck)) + "\" hPa at " +
-           std::string(p.text(Groesse::Hoehe)) + " m gives a station pressure of " +
-           std::string(text, zahlTextIn(text, pO)) + " hPa; expected above 0";
+    std::string why = "\"" + std::string(p.text(Groesse::Luftdruck)) + "\" hPa at " +
+                      std::string(p.text(Groesse::Hoehe)) + " m gives a station pressure of " +
+                      std::string(text, zahlTextIn(text, pO)) + " hPa; expected above 0";
+    // "1.013" from a column formatted with a thousands point.
+    if (const std::string tausend = tausenderpunkt(Groesse::Luftdruck, p.text(Groesse::Luftdruck));
+        !tausend.empty())
+        why += " (a thousands point? without it: " + tausend + ")";
+    return why;
 }
 
 namespace {
