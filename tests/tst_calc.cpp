@@ -592,6 +592,11 @@ void TestCalc::fields_data()
                               << wrong("entry 2 (altitude): column 0 does not exist; columns "
                                        "count from 1")
                               << 2;
+    QTest::newRow("negative column")
+        << QStringList{"-f", "-1,=0,3,4"} << QByteArray() << QByteArray()
+        << wrong("entry 1 (temperature): column -1 does not exist; "
+                 "columns count from 1")
+        << 2;
     QTest::newRow("bad fixed value")
         << QStringList{"-f1,2,=hPa,4"} << QByteArray() << QByteArray()
         << wrong("entry 3 (pressure): \"hPa\" is not a number; expected one such as 20, -5.5 or "

@@ -94,6 +94,10 @@ bool Auswahl::setze(std::string_view liste, std::string &why)
                       std::to_string(LineReader::longest + 1) + " columns";
                 return false;
             }
+        } else if (!teile[k].quoted && t.size() > 1 && t[0] == '-' && isDigits(t.substr(1))) {
+            // A name written as a negative number is a mistyped column.
+            why = wer + "column " + std::string(t) + " does not exist; columns count from 1";
+            return false;
         } else {
             e.name = normalName(t);
         }
