@@ -35,12 +35,12 @@ inline bool imBereich(Groesse g, float wert)
 // pressure falls to about 250 hPa.
 struct Spanne {
     float von, bis;
-    bool enthaelt(float wert) const
+    constexpr bool enthaelt(float wert) const
     {
         return wert >= von && wert <= bis;
     }
 };
-inline Spanne plausibel(Groesse g, bool ortsdruck)
+constexpr Spanne plausibel(Groesse g, bool ortsdruck)
 {
     switch (g) {
     case Groesse::Temperatur:
@@ -55,17 +55,20 @@ inline Spanne plausibel(Groesse g, bool ortsdruck)
     return {0, 100};
 }
 
+// Below this sea-level pressure, wieOrtsdruck() may hold.
+inline constexpr float wieOrtsdruckUnter = 950;
+
 // Whether a sea-level pressure p given with altitude h is rather the
 // pressure at that altitude: within 30 hPa of the standard atmosphere's
 // there, and so low that at sea level only the deepest storms have it.
 inline bool wieOrtsdruck(float p, float h)
 {
     // Only below 950 hPa and above 500 m can it be so; most points are not.
-    if (p >= 950 || h < 500)
+    if (p >= wieOrtsdruckUnter || h < 500)
         return false;
     // The standard atmosphere's pressure at h (ICAO), near enough here.
     const double standard = 1013.25 * std::pow(1 - 2.25577e-5 * double(h), 5.25588);
-    return standard + 30 < 950 && double(p) < standard + 30;
+    return standard + 30 < wieOrtsdruckUnter && double(p) < standard + 30;
 }
 
 // Why a value outside what weather has had is likely in a file: "a thousands

@@ -86,7 +86,10 @@ void LineProcessor::checkPlausible(const RowContext &c, const Punkt &p, std::siz
     // Most points are what weather has: told with a few comparisons.
     const float t = p.wert(Groesse::Temperatur), h = p.wert(Groesse::Hoehe),
                 pr = p.wert(Groesse::Luftdruck);
-    if (t >= -90 && t <= 60 && h >= -430 && h <= 8850 && pr >= 950 && pr <= 1090)
+    constexpr Spanne temperatur = plausibel(Groesse::Temperatur, false);
+    constexpr Spanne hoehe = plausibel(Groesse::Hoehe, false);
+    constexpr Spanne druck{wieOrtsdruckUnter, plausibel(Groesse::Luftdruck, false).bis};
+    if (temperatur.enthaelt(t) && hoehe.enthaelt(h) && druck.enthaelt(pr))
         return;
     const bool stationLike =
         !c.ortsdruck && wieOrtsdruck(p.wert(Groesse::Luftdruck), p.wert(Groesse::Hoehe));
