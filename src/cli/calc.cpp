@@ -150,6 +150,22 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
         const std::string_view arg = args[i];
         std::string_view list;
         bool fields = false;
+        // A long option with a value, as --name=VALUE or --name VALUE.
+        std::string_view value;
+        bool noValue = false;
+        const auto withValue = [&](std::string_view name) {
+            if (arg == name) {
+                noValue = i + 1 == argc;
+                if (!noValue)
+                    value = args[++i];
+                return true;
+            }
+            if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=') {
+                value = arg.substr(name.size() + 1);
+                return true;
+            }
+            return false;
+        };
         if (readOptions && arg == "--") {
             readOptions = false;
         } else if (readOptions && arg == "--list") {
@@ -162,19 +178,14 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
             options.ortsdruck = true;
         } else if (readOptions && arg == "--no-plausibility") {
             options.plausibility = false;
-        } else if (readOptions && (arg == "--header-line" || arg.starts_with("--header-line="))) {
-            std::string_view n;
-            if (arg == "--header-line") {
-                if (i + 1 == argc)
-                    return wrongUsage("option '--header-line' requires an argument");
-                n = args[++i];
-            } else {
-                n = arg.substr(14);
-            }
+        } else if (readOptions && withValue("--header-line")) {
+            if (noValue)
+                return wrongUsage("option '--header-line' requires an argument");
             std::size_t line = 0;
-            const auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), line);
-            if (!isDigits(n) || error != std::errc() || line == 0)
-                return wrongUsage("--header-line: " + quoted(n) +
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), line);
+            if (!isDigits(value) || error != std::errc() || line == 0)
+                return wrongUsage("--header-line: " + quoted(value) +
                                   " is not a line number; lines count from 1");
             options.headerLine = line;
         } else if (readOptions && (arg == "-f" || arg == "--fields")) {
@@ -189,17 +200,11 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
         } else if (readOptions && arg.starts_with("-f") && !isNumber(arg, true)) {
             list = arg.substr(2);
             fields = true;
-        } else if (readOptions && (arg == "--missing" || arg.starts_with("--missing="))) {
-            std::string_view marks;
-            if (arg == "--missing") {
-                if (i + 1 == argc)
-                    return wrongUsage("option '--missing' requires an argument");
-                marks = args[++i];
-            } else {
-                marks = arg.substr(10);
-            }
+        } else if (readOptions && withValue("--missing")) {
+            if (noValue)
+                return wrongUsage("option '--missing' requires an argument");
             std::string why;
-            if (!options.missing.set(marks, why))
+            if (!options.missing.set(value, why))
                 return wrongUsage("--missing: " + why);
         } else if (readOptions && arg == "--help") {
             out.text(helpText);
