@@ -169,6 +169,10 @@ void TestFields::skipped_data()
     QTest::addColumn<bool>("skipped");
     QTest::newRow("blanks and tabs only") << QByteArray(" \t ") << true;
     QTest::newRow("comment") << QByteArray("  # Station 433") << true;
+    QTest::newRow("spreadsheet error value first") << QByteArray("#NV;1013;50") << false;
+    QTest::newRow("spreadsheet error value alone") << QByteArray("#DIV/0!") << false;
+    QTest::newRow("comment that starts like one") << QByteArray("#NV is Excel's") << false;
+    QTest::newRow("comment word after #") << QByteArray("#NVstation 1013") << true;
     QTest::newRow("separators only") << QByteArray(";;, ;") << true;
     QTest::newRow("HTML line break") << QByteArray(" <br> ") << true;
     QTest::newRow("an empty first field then data") << QByteArray(";20;0") << false;
