@@ -3,6 +3,8 @@
 
 #include "auswahl.h"
 
+#include "i18n.h"
+
 #include "bereich.h"
 #include "lines.h"
 #include "messages.h"
@@ -39,14 +41,15 @@ bool Auswahl::setze(std::string_view liste, std::string &why)
             const std::string &t = teile[k].text;
             if (!teile[k].quoted && t.size() > 1 && t[0] == '=' && isNumber(trim(t.substr(1))) &&
                 isDigits(teile[k + 1].text)) {
-                why = entryPrefix(groessen[k]) + "\"" + t + "," + teile[k + 1].text +
-                      "\" is a decimal comma, which separates entries here; write " + t + "." +
-                      teile[k + 1].text;
+                why = entryPrefix(groessen[k]) +
+                      format(_("\"%s,%s\" is a decimal comma, which separates entries here; "
+                               "write %s.%s"),
+                             {t, teile[k + 1].text, t, teile[k + 1].text});
                 return false;
             }
         }
-        why = "expected 4 entries (temperature, altitude, pressure, humidity), got " +
-              std::to_string(teile.size());
+        why = format(_("expected 4 entries (temperature, altitude, pressure, humidity), got %s"),
+                     {std::to_string(teile.size())});
         return false;
     }
     for (const Groesse g : groessen) {
@@ -54,8 +57,9 @@ bool Auswahl::setze(std::string_view liste, std::string &why)
         Eintrag e;
         const std::string_view t = teile[k].text;
         const std::string wer = entryPrefix(g);
+        const char *noColumn = _("column %s does not exist; columns count from 1");
         if (t.empty()) {
-            why = wer + "empty; expected a column number, a column name or =NUMBER";
+            why = wer + _("empty; expected a column number, a column name or =NUMBER");
             return false;
         }
         if (t[0] == '=') {
@@ -65,7 +69,7 @@ bool Auswahl::setze(std::string_view liste, std::string &why)
                 if (float ignored; readNumber(e.text, ignored, warum, true)) {
                     std::string punkt = e.text;
                     std::replace(punkt.begin(), punkt.end(), ',', '.');
-                    warum = "\"=" + e.text + "\" has a decimal comma; write =" + punkt;
+                    warum = format(_("\"=%s\" has a decimal comma; write =%s"), {e.text, punkt});
                 }
                 why = wer + warum;
                 return false;
@@ -75,28 +79,28 @@ bool Auswahl::setze(std::string_view liste, std::string &why)
                 return false;
             }
             if (const std::string tausend = tausenderpunkt(g, e.text); !tausend.empty()) {
-                why = wer + "\"=" + e.text + "\" reads as " + e.text + ", or as " + tausend +
-                      " with a thousands point; write =" + tausend + " for " + tausend +
-                      ", =" + e.text + "0 for " + e.text;
+                why = wer + format(_("\"=%1$s\" reads as %1$s, or as %2$s with a thousands "
+                                     "point; write =%2$s for %2$s, =%1$s0 for %1$s"),
+                                   {e.text, tausend});
                 return false;
             }
         } else if (!teile[k].quoted && isDigits(t)) {
             const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), e.spalte);
             if (error == std::errc() && e.spalte == 0) {
-                why = wer + "column " + std::string(t) + " does not exist; columns count from 1";
+                why = wer + format(noColumn, {t});
                 return false;
             }
             // A line of the longest length, separators only, has one more field than bytes.
             if (error != std::errc() || e.spalte > LineReader::longest + 1) {
-                why = wer + "column " + std::string(t) +
-                      " is beyond every line: a line of at most " +
-                      std::to_string(LineReader::longest) + " bytes has at most " +
-                      std::to_string(LineReader::longest + 1) + " columns";
+                why = wer + format(_("column %s is beyond every line: a line of at most %s "
+                                     "bytes has at most %s columns"),
+                                   {t, std::to_string(LineReader::longest),
+                                    std::to_string(LineReader::longest + 1)});
                 return false;
             }
         } else if (!teile[k].quoted && t.size() > 1 && t[0] == '-' && isDigits(t.substr(1))) {
             // A name written as a negative number is a mistyped column.
-            why = wer + "column " + std::string(t) + " does not exist; columns count from 1";
+            why = wer + format(noColumn, {t});
             return false;
         } else {
             e.name = normalName(t);
@@ -114,10 +118,10 @@ bool Auswahl::eineSpalteJe(std::string &why) const
         for (const Groesse b : groessen) {
             const std::size_t c = spalte(a);
             if (std::size_t(a) < std::size_t(b) && c != 0 && c == spalte(b)) {
-                why = entryName(std::size_t(a) + 1) + " (" + groessenName(a) + ") and " +
-                      entryName(std::size_t(b) + 1) + " (" + groessenName(b) +
-                      ") both read column " + std::to_string(c) +
-                      "; each quantity needs a column of its own";
+                why = format(_("%s (%s) and %s (%s) both read column %s; each quantity needs a "
+                               "column of its own"),
+                             {entryName(std::size_t(a) + 1), groessenName(a),
+                              entryName(std::size_t(b) + 1), groessenName(b), std::to_string(c)});
                 return false;
             }
         }
@@ -155,16 +159,17 @@ bool Auswahl::loeseNamen(const std::vector<Field> &kopf, std::string &why)
             if (normalName(kopf[c].text) == e.name)
                 spalten.push_back(c + 1);
         if (spalten.size() > 1) {
-            why = entryPrefix(g) + "columns " + std::to_string(spalten[0]) + " and " +
-                  std::to_string(spalten[1]) + " are both named " + quoted(e.name) +
-                  "; choose one by its number";
+            why = entryPrefix(g) +
+                  format(_("columns %s and %s are both named %s; choose one by its number"),
+                         {std::to_string(spalten[0]), std::to_string(spalten[1]), quoted(e.name)});
             return false;
         }
         if (spalten.empty()) {
-            why = entryPrefix(g) + "no column named " + quoted(e.name) +
-                  " in the header line; it has";
+            std::string names;
             for (std::size_t c = 0; c < kopf.size(); ++c)
-                why += (c ? ", " : " ") + quoted(trim(kopf[c].text));
+                names += (c ? ", " : "") + quoted(trim(kopf[c].text));
+            why = entryPrefix(g) + format(_("no column named %s in the header line; it has %s"),
+                                          {quoted(e.name), names});
             return false;
         }
         e.spalte = spalten[0];
@@ -196,7 +201,7 @@ std::string Auswahl::meldung(Groesse g) const
 {
     const Eintrag &e = eintrag_[std::size_t(g)];
     if (e.spalte == 0)
-        return "--fields " + entryPrefix(g) + "=" + e.text + ": ";
+        return format(_("--fields %s=%s: "), {entryPrefix(g), e.text});
     return fieldPrefix(e.spalte, g);
 }
 
@@ -204,8 +209,10 @@ Auswahl::Ergebnis Auswahl::waehle(const std::vector<Field> &fields, Separator se
                                   const MissingMarks &marks, Punkt &punkt, std::string &why) const
 {
     if (genauVier_ && fields.size() != 4) {
-        why = std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
-              ", expected 4: temperature, altitude, pressure, humidity";
+        why = format(plural("%s field, expected 4: temperature, altitude, pressure, humidity",
+                            "%s fields, expected 4: temperature, altitude, pressure, humidity",
+                            fields.size()),
+                     {std::to_string(fields.size())});
         return fields.size() > 4 ? Ergebnis::ZuVieleFelder : Ergebnis::Fehler;
     }
     bool fehlt = false;
@@ -215,8 +222,10 @@ Auswahl::Ergebnis Auswahl::waehle(const std::vector<Field> &fields, Separator se
             punkt.text(g) = e.text;
             punkt.wert(g) = e.wert;
         } else if (e.spalte > fields.size()) {
-            why = fieldPrefix(e.spalte, g) + "missing; the line has " +
-                  std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields");
+            why = fieldPrefix(e.spalte, g) +
+                  format(plural("missing; the line has %s field", "missing; the line has %s fields",
+                                fields.size()),
+                         {std::to_string(fields.size())});
             return Ergebnis::Fehler;
         } else {
             const Field &f = fields[e.spalte - 1];
@@ -237,10 +246,10 @@ Auswahl::Ergebnis Auswahl::waehle(const std::vector<Field> &fields, Separator se
             // Nines only, and no weather ever had it: a gap the file's
             // writer marked in its own way.
             if (!spannen_[std::size_t(g)].enthaelt(punkt.wert(g)) && looksLikeMark(punkt.text(g))) {
-                why = fieldPrefix(e.spalte, g) + quoted(punkt.text(g)) +
-                      " looks like a mark of a missing reading; if it is one, say so: "
-                      "--missing=" +
-                      markFor(punkt.text(g));
+                why = fieldPrefix(e.spalte, g) +
+                      format(_("%s looks like a mark of a missing reading; if it is one, say so: "
+                               "--missing=%s"),
+                             {quoted(punkt.text(g)), markFor(punkt.text(g))});
                 return Ergebnis::Fehler;
             }
         }

@@ -3,6 +3,8 @@
 
 #include "bereich.h"
 
+#include "i18n.h"
+
 #include "missing.h"
 #include "text.h"
 #include "zahltext.h"
@@ -11,28 +13,27 @@
 
 std::string ausserhalb(Groesse g, std::string_view text)
 {
-    std::string why = quoted(text);
-    if (g == Groesse::Temperatur)
-        why += " is below absolute zero (-273.15 degrees Celsius)";
-    else if (g == Groesse::Luftdruck)
-        why += " is not a pressure; expected hPa above 0";
-    else
-        why += " is not a relative humidity; expected 0 to 100 %";
+    const char *pattern =
+        g == Groesse::Temperatur  ? _("%s is below absolute zero (-273.15 degrees Celsius)")
+        : g == Groesse::Luftdruck ? _("%s is not a pressure; expected hPa above 0")
+                                  : _("%s is not a relative humidity; expected 0 to 100 %%");
+    std::string why = format(pattern, {quoted(text)});
     if (looksLikeMark(text))
-        why += "; if it marks a missing reading, say so: --missing=" + markFor(text);
+        why += format(_("; if it marks a missing reading, say so: --missing=%s"), {markFor(text)});
     return why;
 }
 
 std::string ortsdruckAusserhalb(const Punkt &p, float pO)
 {
     char text[zahlTextPlatz];
-    std::string why = "\"" + std::string(p.text(Groesse::Luftdruck)) + "\" hPa at " +
-                      std::string(p.text(Groesse::Hoehe)) + " m gives a station pressure of " +
-                      std::string(text, zahlTextIn(text, pO)) + " hPa; expected above 0";
+    std::string why = format(_("\"%s\" hPa at %s m gives a station pressure of %s hPa; expected "
+                               "above 0"),
+                             {p.text(Groesse::Luftdruck), p.text(Groesse::Hoehe),
+                              std::string_view(text, zahlTextIn(text, pO))});
     // "1.013" from a column formatted with a thousands point.
     if (const std::string tausend = tausenderpunkt(Groesse::Luftdruck, p.text(Groesse::Luftdruck));
         !tausend.empty())
-        why += " (a thousands point? without it: " + tausend + ")";
+        why += format(_(" (a thousands point? without it: %s)"), {tausend});
     return why;
 }
 
@@ -56,26 +57,26 @@ std::string wahrscheinlicheUrsache(Groesse g, float wert, std::string_view text,
 {
     const Spanne s = plausibel(g, ortsdruck);
     if (const float tausend = ohneTausenderpunkt(text); tausend >= 0 && s.enthaelt(tausend))
-        return "a thousands point? brumo-calc reads it as a decimal point";
+        return _("a thousands point? brumo-calc reads it as a decimal point");
     switch (g) {
     case Groesse::Luftdruck:
         if (s.enthaelt(wert * 33.8639f))
-            return "inches of mercury? brumo-calc takes hPa (1 inHg = 33.8639 hPa)";
+            return _("inches of mercury? brumo-calc takes hPa (1 inHg = 33.8639 hPa)");
         if (!ortsdruck && plausibel(g, true).enthaelt(wert))
-            return "the pressure at the station? then say so: --station-pressure";
+            return _("the pressure at the station? then say so: --station-pressure");
         break;
     case Groesse::Temperatur:
         if (wert > s.bis && s.enthaelt((wert - 32) * 5 / 9))
-            return "degrees Fahrenheit? brumo-calc takes degrees Celsius";
+            return _("degrees Fahrenheit? brumo-calc takes degrees Celsius");
         break;
     case Groesse::Hoehe:
         if (wert > s.bis && s.enthaelt(wert * 0.3048f))
-            return "feet? brumo-calc takes metres";
+            return _("feet? brumo-calc takes metres");
         break;
     case Groesse::Feuchte:
         break;
     }
-    return "a column mix-up?";
+    return _("a column mix-up?");
 }
 
 std::string tausenderpunkt(Groesse g, std::string_view text)

@@ -5,6 +5,7 @@
 
 #include "auswahl.h"
 #include "bereich.h"
+#include "i18n.h"
 #include "messages.h"
 #include "numbers.h"
 #include "output.h"
@@ -27,76 +28,73 @@ namespace {
 
 void usage(int errorFd)
 {
-    const std::string text = "Usage: brumo-calc [--list] [--no-header] [--decimal-comma] [-f LIST] "
-                             "[--missing=LIST] [T H P RH | FILE...]\n"
-                             "Try 'brumo-calc --help' for more information.\n";
+    const std::string text =
+        std::string(_("Usage: brumo-calc [--list] [--no-header] [--decimal-comma] [-f LIST] "
+                      "[--missing=LIST] [T H P RH | FILE...]\n")) +
+        _("Try 'brumo-calc --help' for more information.\n");
     [[maybe_unused]] const ssize_t n = ::write(errorFd, text.data(), text.size());
 }
 
-const char helpText[] =
-    "Usage: brumo-calc [OPTION]... T H P RH\n"
-    "  or:  brumo-calc [OPTION]... [FILE]...\n"
-    "Compute Brumo's moist-air values for one point or for every line of the FILEs.\n"
-    "\n"
-    "A point is four numbers: air temperature (degrees Celsius), altitude (m),\n"
-    "sea-level pressure (hPa) and relative humidity (%). Input lines hold them\n"
-    "separated by blanks, tabs, semicolons or commas; empty lines, lines of\n"
-    "separators only and lines starting with # are skipped, and so is a first\n"
-    "line whose fields are not numbers (column names). A decimal comma is read\n"
-    "wherever the comma does not separate fields. Files may be UTF-8 (with or\n"
-    "without byte order mark), UTF-16 with byte order mark or Windows-1252, with\n"
-    "LF, CR LF or CR line ends; a first line sep=; sets the separator.\n"
-    "With no FILE, or when FILE is -, read standard input.\n"
-    "\n"
-    "  -f, --fields=LIST    read the four numbers from these columns of each line\n"
-    "                         and pass every line through with the fifteen values\n"
-    "                         added; LIST is four entries, each a column number\n"
-    "                         (from 1), a column name from the header line (in\n"
-    "                         double quotes if it holds a comma), or =NUMBER for\n"
-    "                         a fixed value: -f 3,=120,11,4\n"
-    "      --missing=LIST   marks of missing readings, such as -999,---,None: a\n"
-    "                         line holding one gets no values and no message;\n"
-    "                         a number matches in any spelling (-999.0, -999,0)\n"
-    "      --station-pressure\n"
-    "                       the pressure given is at the station's height, not\n"
-    "                         at sea level: the values are computed from it on\n"
-    "      --header-line=N  line N is the header line; the lines before it are\n"
-    "                         left out (metadata, as Open-Meteo writes)\n"
-    "      --no-plausibility\n"
-    "                       no warning for values no weather has had\n"
-    "      --decimal-comma  write numbers with a decimal comma\n"
-    "      --list           one value per line with the window's captions\n"
-    "      --no-header      leave out the lines of column names and units\n"
-    "      --help           display this help and exit\n"
-    "      --version        output version information and exit\n"
-    "\n"
-    "Output is semicolon-separated UTF-8: the four inputs (with --fields, every\n"
-    "field of the line, padded or cut to the header's width), then the fifteen\n"
-    "values in the order of Brumo_export.csv, each written as the window writes\n"
-    "it. A row appears as soon as its line is read. Columns chosen by name are\n"
-    "looked for in the first line that holds them all, a comment line too.\n"
-    "\n"
-    "A point is computed only above absolute zero, at a pressure and station\n"
-    "pressure above 0 and a humidity from 0 to 100 %. A line that cannot be read\n"
-    "or lies outside is reported on standard error; the others are still\n"
-    "computed, and with --fields it keeps its row with empty values. A value\n"
-    "that no surface weather has had (-90 to 60 degrees Celsius, 870 to 1090 hPa\n"
-    "at sea level, -430 to 8850 m) is computed but named once per input with its\n"
-    "likely cause; nines only there (-99.9, 9999) are an undeclared missing mark.\n"
-    "In --missing, a comma between digits (-99,9) is refused: write -99.9, or\n"
-    "'-99, 9' for two marks.\n"
-    "\n"
-    "Exit status: 0 if every line was read, 1 if any was rejected, an input was\n"
-    "no text, a second table was left or the output could not be written, 2 for\n"
-    "a wrong command line or a column name that no header line has, or two\n"
-    "columns share.\n"
-    "\n"
-    "Example, the weather service's hourly files joined, -999 where missing:\n"
-    "  join -t';' -1 2 -2 2 --header tu.txt p0.txt |\n"
-    "    brumo-calc --missing=-999 -f TT_TU,=48,P,RF_TU\n"
-    "and its 10-minute readings, whose pressure is the station's:\n"
-    "  brumo-calc --station-pressure --missing=-999 \\\n"
-    "    -f TT_10,=1213,PP_10,RF_10 tu10.txt\n";
+// In paragraphs, each a message of its own, as translators work on them.
+const char *const helpText[] = {
+    N_("Usage: brumo-calc [OPTION]... T H P RH\n"
+       "  or:  brumo-calc [OPTION]... [FILE]...\n"
+       "Compute Brumo's moist-air values for one point or for every line of the FILEs.\n"),
+    N_("A point is four numbers: air temperature (degrees Celsius), altitude (m),\n"
+       "sea-level pressure (hPa) and relative humidity (%). Input lines hold them\n"
+       "separated by blanks, tabs, semicolons or commas; empty lines, lines of\n"
+       "separators only and lines starting with # are skipped, and so is a first\n"
+       "line whose fields are not numbers (column names). A decimal comma is read\n"
+       "wherever the comma does not separate fields. Files may be UTF-8 (with or\n"
+       "without byte order mark), UTF-16 with byte order mark or Windows-1252, with\n"
+       "LF, CR LF or CR line ends; a first line sep=; sets the separator.\n"
+       "With no FILE, or when FILE is -, read standard input.\n"),
+    N_("  -f, --fields=LIST    read the four numbers from these columns of each line\n"
+       "                         and pass every line through with the fifteen values\n"
+       "                         added; LIST is four entries, each a column number\n"
+       "                         (from 1), a column name from the header line (in\n"
+       "                         double quotes if it holds a comma), or =NUMBER for\n"
+       "                         a fixed value: -f 3,=120,11,4\n"
+       "      --missing=LIST   marks of missing readings, such as -999,---,None: a\n"
+       "                         line holding one gets no values and no message;\n"
+       "                         a number matches in any spelling (-999.0, -999,0)\n"
+       "      --station-pressure\n"
+       "                       the pressure given is at the station's height, not\n"
+       "                         at sea level: the values are computed from it on\n"
+       "      --header-line=N  line N is the header line; the lines before it are\n"
+       "                         left out (metadata, as Open-Meteo writes)\n"
+       "      --no-plausibility\n"
+       "                       no warning for values no weather has had\n"
+       "      --decimal-comma  write numbers with a decimal comma\n"
+       "      --list           one value per line with the window's captions\n"
+       "      --no-header      leave out the lines of column names and units\n"
+       "      --help           display this help and exit\n"
+       "      --version        output version information and exit\n"),
+    N_("Output is semicolon-separated UTF-8: the four inputs (with --fields, every\n"
+       "field of the line, padded or cut to the header's width), then the fifteen\n"
+       "values in the order of Brumo_export.csv, each written as the window writes\n"
+       "it. A row appears as soon as its line is read. Columns chosen by name are\n"
+       "looked for in the first line that holds them all, a comment line too.\n"),
+    N_("A point is computed only above absolute zero, at a pressure and station\n"
+       "pressure above 0 and a humidity from 0 to 100 %. A line that cannot be read\n"
+       "or lies outside is reported on standard error; the others are still\n"
+       "computed, and with --fields it keeps its row with empty values. A value\n"
+       "that no surface weather has had (-90 to 60 degrees Celsius, 870 to 1090 hPa\n"
+       "at sea level, -430 to 8850 m) is computed but named once per input with its\n"
+       "likely cause; nines only there (-99.9, 9999) are an undeclared missing mark.\n"
+       "In --missing, a comma between digits (-99,9) is refused: write -99.9, or\n"
+       "'-99, 9' for two marks.\n"),
+    N_("Exit status: 0 if every line was read, 1 if any was rejected, an input was\n"
+       "no text, a second table was left or the output could not be written, 2 for\n"
+       "a wrong command line or a column name that no header line has, or two\n"
+       "columns share.\n"),
+    N_("Example, the weather service's hourly files joined, -999 where missing:\n"
+       "  join -t';' -1 2 -2 2 --header tu.txt p0.txt |\n"
+       "    brumo-calc --missing=-999 -f TT_TU,=48,P,RF_TU\n"
+       "and its 10-minute readings, whose pressure is the station's:\n"
+       "  brumo-calc --station-pressure --missing=-999 \\\n"
+       "    -f TT_10,=1213,PP_10,RF_10 tu10.txt\n"),
+};
 
 int wrongUsage(const std::string &text, int errorFd)
 {
@@ -125,11 +123,13 @@ std::vector<std::string> plausibleMarks(const RunOptions &options)
                 names.push_back(groessenName(g));
         if (names.empty())
             continue;
-        std::string list;
-        for (std::size_t k = 0; k < names.size(); ++k)
-            list += std::string(k == 0 ? "" : k + 1 == names.size() ? " and " : ", ") + names[k];
-        warnings.push_back("warning: --missing: " + mark + " is a plausible " + list +
-                           "; readings of " + mark + " get no values");
+        // "temperature, pressure and humidity"
+        std::string list = names[0];
+        for (std::size_t k = 1; k < names.size(); ++k)
+            list = format(k + 1 == names.size() ? _("%s and %s") : _("%s, %s"), {list, names[k]});
+        warnings.push_back(format(
+            _("warning: --missing: %1$s is a plausible %2$s; readings of %1$s get no values"),
+            {mark, list}));
     }
     return warnings;
 }
@@ -180,18 +180,20 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
             options.plausibility = false;
         } else if (readOptions && withValue("--header-line")) {
             if (noValue)
-                return wrongUsage("option '--header-line' requires an argument");
+                return wrongUsage(format(_("option '%s' requires an argument"), {"--header-line"}));
             std::size_t line = 0;
             const auto [end, error] =
                 std::from_chars(value.data(), value.data() + value.size(), line);
             if (!isDigits(value) || error != std::errc() || line == 0)
-                return wrongUsage("--header-line: " + quoted(value) +
-                                  " is not a line number; lines count from 1");
+                return wrongUsage(format(_("--header-line: %s is not a line number; lines count "
+                                           "from 1"),
+                                         {quoted(value)}));
             options.headerLine = line;
         } else if (readOptions && (arg == "-f" || arg == "--fields")) {
             if (i + 1 == argc)
-                return wrongUsage(arg == "-f" ? "option requires an argument -- 'f'"
-                                              : "option '--fields' requires an argument");
+                return wrongUsage(
+                    arg == "-f" ? format(_("option requires an argument -- '%s'"), {"f"})
+                                : format(_("option '%s' requires an argument"), {"--fields"}));
             list = args[++i];
             fields = true;
         } else if (readOptions && arg.starts_with("--fields=")) {
@@ -202,12 +204,16 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
             fields = true;
         } else if (readOptions && withValue("--missing")) {
             if (noValue)
-                return wrongUsage("option '--missing' requires an argument");
+                return wrongUsage(format(_("option '%s' requires an argument"), {"--missing"}));
             std::string why;
             if (!options.missing.set(value, why))
-                return wrongUsage("--missing: " + why);
+                return wrongUsage(format(_("--missing: %s"), {why}));
         } else if (readOptions && arg == "--help") {
-            out.text(helpText);
+            for (std::size_t k = 0; k < std::size(helpText); ++k) {
+                if (k)
+                    out.text("\n");
+                out.text(_(helpText[k]));
+            }
             out.flush();
             return 0;
         } else if (readOptions && arg == "--version") {
@@ -218,8 +224,8 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
             return 0;
         } else if (readOptions && arg.size() > 1 && arg[0] == '-' && !isNumber(arg, true)) {
             return wrongUsage(arg[1] == '-'
-                                  ? "unrecognized option '" + std::string(arg) + "'"
-                                  : "invalid option -- '" + std::string(arg.substr(1, 1)) + "'");
+                                  ? format(_("unrecognized option '%s'"), {arg})
+                                  : format(_("invalid option -- '%s'"), {arg.substr(1, 1)}));
         } else {
             operands.push_back(arg);
         }
@@ -227,7 +233,7 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
             Auswahl auswahl;
             std::string why;
             if (!auswahl.setze(list, why))
-                return wrongUsage("--fields: " + why);
+                return wrongUsage(format(_("--fields: %s"), {why}));
             options.columns = std::move(auswahl);
         }
     }
@@ -241,9 +247,9 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
     }
     const bool onePoint = !options.columns && operands.size() == 4 && numbers > 0 && !anyFile;
     if (!options.columns && !onePoint && !operands.empty() && numbers == operands.size())
-        return wrongUsage(
-            "a point needs four numbers (temperature, altitude, pressure, humidity), got " +
-            std::to_string(operands.size()));
+        return wrongUsage(format(_("a point needs four numbers (temperature, altitude, pressure, "
+                                   "humidity), got %s"),
+                                 {std::to_string(operands.size())}));
 
     if (options.plausibility)
         for (const std::string &warning : plausibleMarks(options))
@@ -278,7 +284,7 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
             operands.push_back("-");
         for (std::string_view o : operands) {
             if (o == "-") {
-                loop.read(STDIN_FILENO, "standard input");
+                loop.read(STDIN_FILENO, _("standard input"));
             } else if (const int fd = ::open(std::string(o).c_str(), O_RDONLY | O_CLOEXEC);
                        fd >= 0) {
                 loop.read(fd, std::string(o));

@@ -3,6 +3,8 @@
 
 #include "headersearch.h"
 
+#include "i18n.h"
+
 #include "messages.h"
 #include "numbers.h"
 #include "text.h"
@@ -66,21 +68,23 @@ std::string HeaderSearch::whyNone(Auswahl &auswahl, bool givenUp) const
         const Near &n = near_[std::size_t(g)];
         if (!n.line || seen_[std::size_t(g)])
             continue;
-        why = entryPrefix(g) + "no column named " + quoted(auswahl.name(g)) + "; line " +
-              std::to_string(n.line) + " has";
+        std::string names;
         for (std::size_t k = 0; k < n.names.size(); ++k)
-            why += (k ? ", " : " ") + quoted(n.names[k]);
-        return why;
+            names += (k ? ", " : "") + quoted(n.names[k]);
+        return entryPrefix(g) + format(_("no column named %s; line %s has %s"),
+                                       {quoted(auswahl.name(g)), std::to_string(n.line), names});
     }
     if (bestGuess_.empty()) {
-        why = "the input has no header line";
+        why = _("the input has no header line");
     } else {
         FieldSplitter splitter;
         const std::string_view guess = bestGuess_;
         if (auswahl.loeseNamen(splitter.split(guess, separatorOf(guess)), why))
-            why = "no line holds all the columns asked for";
+            why = _("no line holds all the columns asked for");
     }
     if (givenUp)
-        why += " (looked for in the first " + std::to_string(within) + " lines)";
+        why += format(plural(" (looked for in the first %s line)",
+                             " (looked for in the first %s lines)", within),
+                      {std::to_string(within)});
     return why;
 }

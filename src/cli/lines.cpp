@@ -3,6 +3,8 @@
 
 #include "lines.h"
 
+#include "i18n.h"
+
 #include "text.h"
 
 #include <algorithm>
@@ -44,14 +46,14 @@ bool startsWith(std::string_view s, std::string_view prefix)
 std::string notText(std::string_view start)
 {
     if (startsWith(start, "PK\x03\x04") || startsWith(start, "PK\x05\x06"))
-        return "a ZIP archive, not text (an Excel workbook is one too: save it as CSV); "
-               "unpack the text file in it, for example: unzip -p FILE 'produkt*' | "
-               "brumo-calc ...";
+        return _("a ZIP archive, not text (an Excel workbook is one too: save it as CSV); "
+                 "unpack the text file in it, for example: unzip -p FILE 'produkt*' | "
+                 "brumo-calc ...");
     if (startsWith(start, "\x1f\x8b"))
-        return "a gzip file, not text; unpack it: gzip -dc FILE | brumo-calc ...";
+        return _("a gzip file, not text; unpack it: gzip -dc FILE | brumo-calc ...");
     if (start.find('\0') != std::string_view::npos)
-        return "holds NUL bytes, not text (UTF-16 needs its byte order mark; "
-               "or save the file as CSV)";
+        return _("holds NUL bytes, not text (UTF-16 needs its byte order mark; "
+                 "or save the file as CSV)");
     return {};
 }
 
@@ -111,9 +113,9 @@ ReadEnd LineReader::read(int fd, LineSink &sink)
         std::string_view line(p, n);
         bool goOn = true;
         if (skipping || n > longest) {
-            sink.unreadable(nr, "line longer than " + std::to_string(longest) + " bytes");
+            sink.unreadable(nr, format(_("line longer than %s bytes"), {std::to_string(longest)}));
         } else if (std::memchr(p, '\0', n)) {
-            sink.unreadable(nr, "holds NUL bytes, which are not text");
+            sink.unreadable(nr, _("holds NUL bytes, which are not text"));
         } else {
             if (encoding == Encoding::Utf8 && !isUtf8(line))
                 encoding = Encoding::Windows1252;

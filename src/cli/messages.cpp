@@ -3,34 +3,38 @@
 
 #include "messages.h"
 
+#include "i18n.h"
+
+#include <vector>
+
 const char *groessenName(Groesse g)
 {
     switch (g) {
     case Groesse::Temperatur:
-        return "temperature";
+        return _("temperature");
     case Groesse::Hoehe:
-        return "altitude";
+        return _("altitude");
     case Groesse::Luftdruck:
-        return "pressure";
+        return _("pressure");
     case Groesse::Feuchte:
         break;
     }
-    return "humidity";
+    return _("humidity");
 }
 
 std::string fieldPrefix(std::size_t column, Groesse g)
 {
-    return "field " + std::to_string(column) + " (" + groessenName(g) + "): ";
+    return format(_("field %s (%s): "), {std::to_string(column), groessenName(g)});
 }
 
 std::string entryName(std::size_t number)
 {
-    return "entry " + std::to_string(number);
+    return format(_("entry %s"), {std::to_string(number)});
 }
 
 std::string entryPrefix(Groesse g)
 {
-    return entryName(std::size_t(g) + 1) + " (" + groessenName(g) + "): ";
+    return format(_("%s (%s): "), {entryName(std::size_t(g) + 1), groessenName(g)});
 }
 
 std::string wherePrefix(std::string_view input, std::size_t line)
@@ -45,12 +49,17 @@ std::string wherePrefix(std::string_view input, std::size_t line)
 
 std::string countedLines(std::size_t n)
 {
-    return std::to_string(n) + (n == 1 ? " line" : " lines");
+    return format(plural("%s line", "%s lines", n), {std::to_string(n)});
 }
 
-std::string linesHave(std::size_t n, std::size_t first)
+std::string aboutLines(std::size_t n, std::size_t first, const char *one, const char *many,
+                       std::initializer_list<std::string_view> more)
 {
-    if (n == 1)
-        return "line " + std::to_string(first) + " has";
-    return countedLines(n) + " (the first: line " + std::to_string(first) + ") have";
+    const std::string count = std::to_string(n), line = std::to_string(first);
+    std::vector<std::string_view> args;
+    if (n != 1)
+        args.push_back(count);
+    args.push_back(line);
+    args.insert(args.end(), more.begin(), more.end());
+    return format(n == 1 ? one : many, args.data(), args.size());
 }

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,11 @@ std::string wherePrefix(std::string_view input, std::size_t line = 0);
 // "1 line", "3 lines".
 std::string countedLines(std::size_t n);
 
-// "3 lines (the first: line 7) have" / "line 7 has": the start of a summary.
-std::string linesHave(std::size_t n, std::size_t first);
+// A summary of n lines from line first on: one (translated) names the line
+// ("line %s has ..."), many (from plural()) the count and the first ("%s
+// lines (the first: line %s) have ..."); more fills what follows in both.
+std::string aboutLines(std::size_t n, std::size_t first, const char *one, const char *many,
+                       std::initializer_list<std::string_view> more = {});
 
 // The exit status, from whatever went wrong on either thread: 0, 1 once
 // anything was rejected or could not be read or written, 2 once the command

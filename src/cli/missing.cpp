@@ -3,6 +3,8 @@
 
 #include "missing.h"
 
+#include "i18n.h"
+
 #include "messages.h"
 #include "numbers.h"
 #include "text.h"
@@ -30,10 +32,10 @@ bool MissingMarks::set(std::string_view list, std::string &why)
         const std::size_t comma = i - std::size_t(both.data() - list.data());
         std::string number(both);
         number[comma] = '.';
-        why = quoted(both) + " may be one number with a decimal comma or two marks; write " +
-              number + " for the number; for two marks, a blank after the comma (\"" +
-              std::string(both.substr(0, comma)) + ", " + std::string(both.substr(comma + 1)) +
-              "\") or --missing twice";
+        why = format(_("%s may be one number with a decimal comma or two marks; write %s for the "
+                       "number; for two marks, a blank after the comma (\"%s, %s\") or --missing "
+                       "twice"),
+                     {quoted(both), number, both.substr(0, comma), both.substr(comma + 1)});
         return false;
     }
     for (std::size_t k = 0; k < entries.size(); ++k) {
@@ -41,7 +43,8 @@ bool MissingMarks::set(std::string_view list, std::string &why)
         float value;
         std::string ignored;
         if (e.text.empty() && !e.quoted) {
-            why = entryName(k + 1) + " is empty; to declare empty fields missing, write \"\"";
+            why = format(_("%s is empty; to declare empty fields missing, write \"\""),
+                         {entryName(k + 1)});
             return false;
         }
         if (isNumber(e.text) && readNumber(e.text, value, ignored)) {

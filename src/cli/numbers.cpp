@@ -3,6 +3,8 @@
 
 #include "numbers.h"
 
+#include "i18n.h"
+
 #include "text.h"
 
 #include <charconv>
@@ -219,7 +221,7 @@ bool isSpreadsheetError(std::string_view text)
 bool readNumber(std::string_view text, float &value, std::string &why, bool comma)
 {
     if (text.empty()) {
-        why = "empty; expected a number";
+        why = _("empty; expected a number");
         return false;
     }
     if (text[0] == minusSign[0]) {
@@ -227,7 +229,10 @@ bool readNumber(std::string_view text, float &value, std::string &why, bool comm
         if (const std::string_view ascii = asciiMinus(text, buf); ascii.size() != text.size()) {
             if (readNumber(ascii, value, why, comma))
                 return true;
-            why = quoted(text) + why.substr(quoted(ascii).size());
+            // Named as written, minus sign and all.
+            const std::string asRead = quoted(ascii);
+            if (const std::size_t at = why.find(asRead); at != std::string::npos)
+                why.replace(at, asRead.size(), quoted(text));
             return false;
         }
     }
@@ -263,8 +268,8 @@ bool readNumber(std::string_view text, float &value, std::string &why, bool comm
             value = nearest;
             return true;
         }
-        why =
-            quoted(wieGeschrieben) + " is beyond the single-precision range (at most 3.40282e+38)";
+        why = format(_("%s is beyond the single-precision range (at most 3.40282e+38)"),
+                     {quoted(wieGeschrieben)});
         return false;
     }
 
@@ -275,30 +280,34 @@ bool readNumber(std::string_view text, float &value, std::string &why, bool comm
     const bool markThenDigit = prefix > 0 && prefix + 1 < text.size() &&
                                isDecimalMark(text[prefix]) && isDigit(text[prefix + 1]);
     if (!isText(text)) {
-        why = found + " holds bytes that are not text";
+        why = format(_("%s holds bytes that are not text"), {found});
     } else if (isSpreadsheetError(text)) {
-        why = found + " is a spreadsheet's error value (its formula could not compute)" +
-              "; if it marks a missing reading, say so: --missing=" + std::string(text);
+        why = format(_("%s is a spreadsheet's error value (its formula could not compute); if it "
+                       "marks a missing reading, say so: --missing=%s"),
+                     {found, text});
     } else if (isDate(text)) {
-        why = found + " is a date, not a reading; is it the right column?";
+        why = format(_("%s is a date, not a reading; is it the right column?"), {found});
     } else if (const std::string digits = ungrouped(text); !digits.empty()) {
-        why = found + " is written with digit grouping; write " + digits;
+        why = format(_("%s is written with digit grouping; write %s"), {found, digits});
     } else if (markThenDigit &&
                (text.substr(0, prefix).find_first_of(".,") != std::string_view::npos)) {
-        why = found + " is not a number; write one decimal mark and no digit grouping";
+        why =
+            format(_("%s is not a number; write one decimal mark and no digit grouping"), {found});
     } else if (markThenDigit && text[prefix] == ',') {
-        why = found + " is not a number; write decimals with a point";
+        why = format(_("%s is not a number; write decimals with a point"), {found});
     } else if (equalsIgnoringCase(unsigned_, "nan") || equalsIgnoringCase(unsigned_, "inf") ||
                equalsIgnoringCase(unsigned_, "infinity")) {
-        why = found + " is not a number; expected a finite number";
+        why = format(_("%s is not a number; expected a finite number"), {found});
     } else if ((prefix > 0 && isDecimalMark(text[prefix])) ||
                (!unsigned_.empty() && isDecimalMark(unsigned_[0]) &&
                 (unsigned_[0] == '.' || comma))) {
-        why = found + " is not a number; write digits on both sides of the decimal point";
+        why = format(_("%s is not a number; write digits on both sides of the decimal point"),
+                     {found});
     } else if (prefix > 0) {
-        why = found + " is not a number; write the number alone, without a unit or other text";
+        why = format(_("%s is not a number; write the number alone, without a unit or other text"),
+                     {found});
     } else {
-        why = found + " is not a number; expected one such as 20, -5.5 or 1.5e3";
+        why = format(_("%s is not a number; expected one such as 20, -5.5 or 1.5e3"), {found});
     }
     return false;
 }

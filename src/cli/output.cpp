@@ -3,6 +3,8 @@
 
 #include "output.h"
 
+#include "i18n.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -66,8 +68,8 @@ void Output::write(const char *p, std::size_t n)
             continue;
         if (w <= 0) {
             // A reader that has gone away wants nothing more, not a message.
-            if (errno != EPIPE)
-                report(std::string("write error: ") + std::strerror(errno), errorFd_);
+            if (const int error = errno; error != EPIPE)
+                report(format(_("write error: %s"), {std::strerror(error)}), errorFd_);
             std::_Exit(1);
         }
         done += static_cast<std::size_t>(w);

@@ -3,6 +3,8 @@
 
 #include "readloop.h"
 
+#include "i18n.h"
+
 #include "bereich.h"
 #include "numbers.h"
 #include "text.h"
@@ -107,7 +109,7 @@ void ReadLoop::read(int fd, const std::string &name)
     }
     endOfInput();
     if (end.error) {
-        out_.message(wherePrefix(name) + "read error: " + std::strerror(end.error));
+        out_.message(wherePrefix(name) + format(_("read error: %s"), {std::strerror(end.error)}));
         status_.failed();
     }
 }
@@ -126,12 +128,13 @@ void ReadLoop::endOfInput()
         state_ = State::BeforeData;
         beforeData(joined_.back(), openFrom_);
         if (state_ != State::InQuotedCell) {
-            message(openFrom_, "a quote opened in this line is not closed by the end of the input");
+            message(openFrom_,
+                    _("a quote opened in this line is not closed by the end of the input"));
             status_.failed();
         }
     }
     if (state_ == State::InQuotedCell) {
-        message(openFrom_, "a quote opened in this line is not closed by the end of the input");
+        message(openFrom_, _("a quote opened in this line is not closed by the end of the input"));
         status_.failed();
         joined_.push_back(std::move(open_));
         open_.clear();
@@ -155,28 +158,59 @@ void ReadLoop::summary()
     InputTally t = main_.takeTally();
     t.add(scheduler_.takeTally());
     const std::string where = wherePrefix(context_.inputName);
-    if (t.longer.lines)
-        out_.message(where + linesHave(t.longer.lines, t.longer.first) + " more fields than " +
-                     (widthInput_ != inputs_ ? widthFrom_
-                      : hasHeader_           ? "the header line"
-                                             : "the first line") +
-                     "; the extra fields follow the values");
-    if (t.emptyField.lines)
-        out_.message(where + linesHave(t.emptyField.lines, t.emptyField.first) +
-                     " an empty field where a reading belongs; if empty fields mark missing "
-                     "readings, say so: --missing='\"\"'");
-    if (t.manyFields.lines)
-        out_.message(where + linesHave(t.manyFields.lines, t.manyFields.first) +
-                     " more than four fields; to read four of their columns, choose them with "
-                     "-f (see brumo-calc --help)");
+    if (const LineCount &n = t.longer; n.lines) {
+        const std::string than = widthInput_ != inputs_ ? widthFrom_
+                                 : hasHeader_           ? _("the header line")
+                                                        : _("the first line");
+        out_.message(
+            where +
+            aboutLines(n.lines, n.first,
+                       _("line %s has more fields than %s; the extra fields follow the values"),
+                       plural("%s line (the first: line %s) has more fields than %s; the extra "
+                              "fields follow the values",
+                              "%s lines (the first: line %s) have more fields than %s; the extra "
+                              "fields follow the values",
+                              n.lines),
+                       {than}));
+    }
+    if (const LineCount &n = t.emptyField; n.lines)
+        out_.message(where + aboutLines(n.lines, n.first,
+                                        _("line %s has an empty field where a reading belongs; if "
+                                          "empty fields mark missing readings, say so: "
+                                          "--missing='\"\"'"),
+                                        plural("%s line (the first: line %s) has an empty field "
+                                               "where a reading belongs; if empty fields mark "
+                                               "missing readings, say so: --missing='\"\"'",
+                                               "%s lines (the first: line %s) have an empty field "
+                                               "where a reading belongs; if empty fields mark "
+                                               "missing readings, say so: --missing='\"\"'",
+                                               n.lines)));
+    if (const LineCount &n = t.manyFields; n.lines)
+        out_.message(where + aboutLines(n.lines, n.first,
+                                        _("line %s has more than four fields; to read four of "
+                                          "their columns, choose them with -f (see brumo-calc "
+                                          "--help)"),
+                                        plural("%s line (the first: line %s) has more than four "
+                                               "fields; to read four of their columns, choose "
+                                               "them with -f (see brumo-calc --help)",
+                                               "%s lines (the first: line %s) have more than four "
+                                               "fields; to read four of their columns, choose "
+                                               "them with -f (see brumo-calc --help)",
+                                               n.lines)));
     implausible(t);
     // Rejected lines are named one by one; lines with a declared gap are not.
     if (t.missing && !t.points) {
         const std::size_t rejected = t.lines - t.missing;
-        out_.message(where + "no line gave a point: " + std::to_string(t.missing) + " of " +
-                     countedLines(t.lines) + (t.missing == 1 ? " has" : " have") +
-                     " a reading declared missing" +
-                     (rejected ? ", " + std::to_string(rejected) + " were rejected" : ""));
+        std::string what = format(plural("no line gave a point: %s of %s has a reading declared "
+                                         "missing",
+                                         "no line gave a point: %s of %s have a reading declared "
+                                         "missing",
+                                         t.missing),
+                                  {std::to_string(t.missing), countedLines(t.lines)});
+        if (rejected)
+            what += format(plural(", %s were rejected", ", %s were rejected", rejected),
+                           {std::to_string(rejected)});
+        out_.message(where + what);
     }
 }
 
@@ -188,34 +222,37 @@ void ReadLoop::implausible(const InputTally &t)
     // there are.
     std::vector<std::pair<LineCount, std::string>> warnings;
     if (const LineCount &n = t.stationLike.count; n.lines)
-        warnings.push_back({n, quoted(t.stationLike.text) + " hPa at " + quoted(t.altitude) +
-                                   " m is about the air pressure at that height, not at sea "
-                                   "level (the pressure at the station? then say so: "
-                                   "--station-pressure)"});
+        warnings.push_back({n, format(_("%s hPa at %s m is about the air pressure at that "
+                                        "height, not at sea level (the pressure at the station? "
+                                        "then say so: --station-pressure)"),
+                                      {quoted(t.stationLike.text), quoted(t.altitude)})});
     for (const Groesse g : groessen) {
         const InputTally::Implausible &i = t.implausible[std::size_t(g)];
         if (!i.count.lines)
             continue;
         const Spanne s = plausibel(g, context_.ortsdruck);
-        const char *unit = g == Groesse::Temperatur ? " degrees Celsius"
-                           : g == Groesse::Hoehe    ? " m"
-                           : context_.ortsdruck     ? " hPa at a station"
-                                                    : " hPa at sea level";
+        // "-90 to 60 degrees Celsius"
+        const char *range = g == Groesse::Temperatur ? _("%s to %s degrees Celsius")
+                            : g == Groesse::Hoehe    ? _("%s to %s m")
+                            : context_.ortsdruck     ? _("%s to %s hPa at a station")
+                                                     : _("%s to %s hPa at sea level");
         warnings.push_back(
-            {i.count, std::string(groessenName(g)) + " " + quoted(i.text) +
-                          " is beyond what surface weather has had (" + zahlText(s.von) + " to " +
-                          zahlText(s.bis) + unit + "; " +
-                          wahrscheinlicheUrsache(g, i.wert, i.text, context_.ortsdruck) +
-                          "), computed all the same"});
+            {i.count,
+             format(_("%s %s is beyond what surface weather has had (%s; %s), computed all the "
+                      "same"),
+                    {groessenName(g), quoted(i.text),
+                     format(range, {zahlText(s.von), zahlText(s.bis)}),
+                     wahrscheinlicheUrsache(g, i.wert, i.text, context_.ortsdruck)})});
     }
     std::stable_sort(warnings.begin(), warnings.end(),
                      [](const auto &a, const auto &b) { return a.first.first < b.first.first; });
     for (const auto &[n, what] : warnings) {
         std::string more;
         if (n.lines > 1)
-            more = "; so do " + std::to_string(n.lines - 1) + " more " +
-                   (n.lines == 2 ? "line" : "lines");
-        out_.message(wherePrefix(context_.inputName, n.first) + "warning: " + what + more);
+            more = format(plural("; so do %s more line", "; so do %s more lines", n.lines - 1),
+                          {std::to_string(n.lines - 1)});
+        out_.message(wherePrefix(context_.inputName, n.first) +
+                     format(_("warning: %s"), {what + more}));
     }
 }
 
@@ -328,10 +365,10 @@ bool ReadLoop::otherTable(std::string_view line, std::size_t number)
     if (!holdsNames(line))
         return false;
     workOnPending();
-    message(number, "another table starts here (a line of names after an empty line); its "
-                    "lines are not read under the columns of the first (to read it, say where its "
-                    "header is: --header-line=" +
-                        std::to_string(number) + ")");
+    message(number, format(_("another table starts here (a line of names after an empty line); "
+                             "its lines are not read under the columns of the first (to read it, "
+                             "say where its header is: --header-line=%s)"),
+                           {std::to_string(number)}));
     status_.failed();
     state_ = State::OtherTable;
     return true;
@@ -374,8 +411,8 @@ bool ReadLoop::beforeData(std::string_view line, std::size_t number)
                 context_.dialect.separator = separator;
                 return true;
             }
-            message(number,
-                    quoted(line) + ": brumo-calc reads fields separated by ; , tabs or blanks");
+            message(number, format(_("%s: brumo-calc reads fields separated by ; , tabs or blanks"),
+                                   {quoted(line)}));
             status_.failed();
             return false;
         }
@@ -417,7 +454,7 @@ bool ReadLoop::findHeader(std::string_view line, std::size_t number)
     }
     std::string why;
     if (!auswahl_.loeseNamen(*fields, why)) {
-        message(number, "--fields: " + why);
+        message(number, format(_("--fields: %s"), {why}));
         status_.wrongUsage();
         return false;
     }
@@ -430,7 +467,7 @@ bool ReadLoop::findHeader(std::string_view line, std::size_t number)
 void ReadLoop::noHeader(bool givenUp)
 {
     out_.message(wherePrefix(context_.inputName) +
-                 "--fields: " + headerSearch_.whyNone(auswahl_, givenUp));
+                 format(_("--fields: %s"), {headerSearch_.whyNone(auswahl_, givenUp)}));
     status_.wrongUsage();
 }
 
@@ -455,7 +492,8 @@ void ReadLoop::startData(const std::vector<Field> &fields, bool names)
             if (auswahl_.spalte(g) <= fields.size())
                 width = std::max(width, auswahl_.spalte(g));
         context_.width = width;
-        widthFrom_ = (names ? "the header line of " : "the first line of ") + context_.inputName;
+        widthFrom_ = format(names ? _("the header line of %s") : _("the first line of %s"),
+                            {context_.inputName});
         widthInput_ = inputs_;
         widthUpTo_ = names ? 0 : fields.size();
     }

@@ -3,6 +3,8 @@
 
 #include "text.h"
 
+#include "i18n.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -208,7 +210,7 @@ bool splitList(std::string_view list, std::vector<ListEntry> &entries, std::stri
             e.quoted = true;
             for (++i;; ++i) {
                 if (i == list.size()) {
-                    why = "a quote in the list is not closed";
+                    why = _("a quote in the list is not closed");
                     return false;
                 }
                 if (list[i] == '"') {
@@ -225,7 +227,7 @@ bool splitList(std::string_view list, std::vector<ListEntry> &entries, std::stri
         const std::size_t end = std::min(list.find(',', i), list.size());
         const std::string_view rest = trim(list.substr(i, end - i));
         if (e.quoted && !rest.empty()) {
-            why = "text after the closing quote of an entry";
+            why = _("text after the closing quote of an entry");
             return false;
         }
         if (!e.quoted)
