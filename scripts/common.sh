@@ -26,7 +26,7 @@ need_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build_packages=(g++ make cmake qt6-base-dev)
+build_packages=(g++ make cmake qt6-base-dev gettext)
 
 # configure_and_build DIR [cmake options...]
 configure_and_build() {

@@ -12,15 +12,17 @@ need_packages "${build_packages[@]}" xvfb xdotool xclip fonts-dejavu-core locale
     python3 dpkg-dev file desktop-file-utils appstream lintian man-db reuse \
     clang-14 libclang-rt-14-dev libtsan2
 
-# The end-to-end run under a German locale needs that locale.
-if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "The German locale is missing. Please run as root:" >&2
-        echo "  localedef -i de_DE -c -f UTF-8 de_DE.UTF-8" >&2
-        exit 1
+# Runs under a German and an American locale need those locales.
+for locale in de_DE en_US; do
+    if ! locale -a 2>/dev/null | grep -qix "$locale.utf8"; then
+        if [ "$(id -u)" -ne 0 ]; then
+            echo "The locale $locale.UTF-8 is missing. Please run as root:" >&2
+            echo "  localedef -i $locale -c -f UTF-8 $locale.UTF-8" >&2
+            exit 1
+        fi
+        localedef -i "$locale" -c -f UTF-8 "$locale.UTF-8"
     fi
-    localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
-fi
+done
 
 configure_and_build "$root/build"
 configure_and_build "$root/build-asan" -DBRUMO_SANITIZE=ON

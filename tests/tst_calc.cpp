@@ -26,10 +26,21 @@ struct Result {
     int status = -1;
 };
 
-Result run(const QStringList &args, const QByteArray &input = {})
+// The language the environment asks for: "NAME=value" settings. Without
+// any, the C locale, whatever the environment of the test.
+using Language = QStringList;
+
+Result run(const QStringList &args, const QByteArray &input = {}, const Language &language = {},
+           const QString &program = QStringLiteral(BRUMO_CALC))
 {
     QProcess calc;
-    calc.start(QStringLiteral(BRUMO_CALC), args);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_CTYPE", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString &setting : language)
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    calc.setProcessEnvironment(env);
+    calc.start(program, args);
     if (!calc.waitForStarted())
         return {};
     calc.write(input);
@@ -70,6 +81,7 @@ class TestCalc : public QObject
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void cases_data();
     void cases();
     void fields_data();
@@ -99,9 +111,23 @@ class TestCalc : public QObject
     void orderOfRowsAndMessages_data();
     void orderOfRowsAndMessages();
     void referenceTable();
+    void german_data();
+    void german();
+    void languageChoice_data();
+    void languageChoice();
+    void sameOutputInEveryLanguage_data();
+    void sameOutputInEveryLanguage();
+    void germanHelp();
     void fullDisk();
     void readerLeavesEarly();
 };
+
+// Messages in English, whatever the language of the one running the tests.
+void TestCalc::initTestCase()
+{
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_CTYPE", "LANG"})
+        qunsetenv(name);
+}
 
 void TestCalc::cases_data()
 {
@@ -1175,6 +1201,204 @@ void TestCalc::referenceTable()
         if (got[n] != want[n] && ++wrong <= 8)
             report += "\n  expected " + want[n] + "\n  got      " + got[n];
     QVERIFY2(wrong == 0, qPrintable(QString::number(wrong) + " rows differ" + report));
+}
+
+// brumo-calc as installed, beside its catalogs.
+Result runInstalled(const Language &language, const QStringList &args, const QByteArray &input = {})
+{
+    return run(args, input, language, QStringLiteral(BRUMO_CALC_INSTALLED));
+}
+
+const Language germanLocale{"LC_ALL=de_DE.UTF-8"};
+
+// A few messages of each kind, in German; what goes to standard output and
+// the exit status are the same as in the C locale.
+void TestCalc::german_data()
+{
+    addRunColumns();
+    const QByteArray aufruf = "Aufruf: brumo-calc [--list] [--no-header] [--decimal-comma] "
+                              "[-f LISTE] [--missing=LISTE] [T H P RH | DATEI...]\n"
+                              "\xe2\x80\x9e"
+                              "brumo-calc --help\xe2\x80\x9c zeigt mehr.\n";
+    const QByteArray point = "20 0 1013 50\n";
+    const QByteArray longer = "20 0 1013 50 x\n";
+    const auto err = [](const QByteArray &text) { return "brumo-calc: " + text + '\n'; };
+
+    QTest::newRow("bad number")
+        << QStringList{"--no-header"} << "--- 0 1013 50\n" + point << QByteArray()
+        << err("Standardeingabe:1: Feld 1 (Temperatur): \"---\" ist keine Zahl; erwartet wird "
+               "eine wie 20, -5.5 oder 1.5e3")
+        << 1;
+    QTest::newRow("decimal comma in a field, quoted as written")
+        << QStringList{"--no-header", "-f", "1,2,3,4"} << QByteArray("20;0;1013;5,0,1\n")
+        << QByteArray()
+        << err("Standardeingabe:1: Feld 4 (Luftfeuchtigkeit): \"5,0,1\" ist keine Zahl; ein "
+               "Dezimalzeichen und keine Zifferngruppierung schreiben")
+        << 1;
+    QTest::newRow("domain")
+        << QStringList{"--no-header"} << QByteArray("20 0 1013 101\n") << QByteArray()
+        << err("Standardeingabe:1: Feld 4 (Luftfeuchtigkeit): \"101\" ist keine relative "
+               "Luftfeuchtigkeit; erwartet werden 0 bis 100 %")
+        << 1;
+    QTest::newRow("station pressure below 0, numbers with their point")
+        << QStringList{"--no-header"} << QByteArray("20 120 1.013 50\n") << QByteArray()
+        << err("Standardeingabe:1: Feld 3 (Luftdruck): \"1.013\" hPa auf 120 m ergeben einen "
+               "Luftdruck vor Ort von -12.8759 hPa; erwartet wird mehr als 0 (ein Tausenderpunkt? "
+               "ohne ihn: 1013)")
+        << 1;
+    QTest::newRow("usage, unknown option")
+        << QStringList{"--bogus"} << QByteArray() << QByteArray()
+        << err("unbekannte Option \xe2\x80\x9e--bogus\xe2\x80\x9c") + aufruf << 2;
+    QTest::newRow("usage, a column name no line has")
+        << QStringList{"-f", "T,=0,P,Feuchte"} << QByteArray("T;P;RH\n20;1013;50\n") << QByteArray()
+        << err("Standardeingabe: --fields: Eintrag 4 (Luftfeuchtigkeit): keine Spalte namens "
+               "\"Feuchte\" in der Kopfzeile; sie hat \"T\", \"P\", \"RH\"")
+        << 2;
+    QTest::newRow("not text") << QStringList{} << QByteArray("\x1f\x8b\x08\x00rest") << QByteArray()
+                              << err("Standardeingabe: eine gzip-Datei, kein Text; sie auspacken: "
+                                     "gzip -dc DATEI | brumo-calc ...")
+                              << 1;
+    QTest::newRow("summary, one line")
+        << QStringList{"--no-header", "-f", "1,2,3,4"} << point + longer << QByteArray()
+        << err("Standardeingabe: Zeile 2 hat mehr Felder als die erste Zeile; die "
+               "zus\xc3\xa4tzlichen "
+               "Felder folgen nach den Werten")
+        << 0;
+    QTest::newRow("summary, three lines")
+        << QStringList{"--no-header", "-f", "1,2,3,4"} << point + longer + point + longer + longer
+        << QByteArray()
+        << err("Standardeingabe: 3 Zeilen (die erste: Zeile 2) haben mehr Felder als die erste "
+               "Zeile; die zus\xc3\xa4tzlichen Felder folgen nach den Werten")
+        << 0;
+    QTest::newRow("warning, one more line")
+        << QStringList{"--no-header"} << "70 0 1013 50\n" + point + "70 0 1013 50\n"
+        << QByteArray()
+        << err("Standardeingabe:1: Warnung: Temperatur \"70\" liegt au\xc3\x9f"
+               "erhalb dessen, was "
+               "Wetter an der Erdoberfl\xc3\xa4"
+               "che je hatte (-90 bis 60 Grad Celsius; Grad "
+               "Fahrenheit? brumo-calc nimmt Grad Celsius), trotzdem berechnet; ebenso 1 weitere "
+               "Zeile")
+        << 0;
+    QTest::newRow("no line gave a point")
+        << QStringList{"--no-header", "--missing=-999"} << QByteArray("-999 0 1013 50\n")
+        << QByteArray()
+        << err("Standardeingabe: keine Zeile ergab einen Punkt: 1 von 1 Zeile hat einen als "
+               "fehlend angegebenen Messwert")
+        << 0;
+}
+
+void TestCalc::german()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, err);
+    QFETCH(int, status);
+
+    const Result de = runInstalled(germanLocale, args, input);
+    const Result c = runInstalled({}, args, input);
+    QCOMPARE(de.err, err);
+    QCOMPARE(de.out, c.out);
+    QCOMPARE(de.status, status);
+    QCOMPARE(c.status, status);
+}
+
+// As in every GNU program: LANGUAGE lists languages in order, unless the
+// locale is C; LC_ALL before LC_MESSAGES before LANG.
+void TestCalc::languageChoice_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("inGerman");
+
+    QTest::newRow("nothing set") << Language{} << false;
+    QTest::newRow("LANG") << Language{"LANG=de_DE.UTF-8"} << true;
+    QTest::newRow("LC_ALL") << Language{"LC_ALL=de_DE.UTF-8"} << true;
+    QTest::newRow("LC_MESSAGES over LANG")
+        << Language{"LANG=en_US.UTF-8", "LC_MESSAGES=de_DE.UTF-8"} << true;
+    QTest::newRow("LC_MESSAGES=C") << Language{"LANG=de_DE.UTF-8", "LC_MESSAGES=C"} << false;
+    QTest::newRow("LC_ALL over LC_MESSAGES")
+        << Language{"LC_ALL=en_US.UTF-8", "LC_MESSAGES=de_DE.UTF-8"} << false;
+    QTest::newRow("LANGUAGE=en") << Language{"LANG=de_DE.UTF-8", "LANGUAGE=en"} << false;
+    QTest::newRow("LANGUAGE=de") << Language{"LANG=en_US.UTF-8", "LANGUAGE=de"} << true;
+    QTest::newRow("LANGUAGE without a catalog first")
+        << Language{"LANG=en_US.UTF-8", "LANGUAGE=fr:de"} << true;
+    QTest::newRow("LANGUAGE without any catalog")
+        << Language{"LANG=de_DE.UTF-8", "LANGUAGE=fr"} << false;
+    QTest::newRow("LANGUAGE in the C locale") << Language{"LC_ALL=C", "LANGUAGE=de"} << false;
+}
+
+void TestCalc::languageChoice()
+{
+    QFETCH(Language, language);
+    QFETCH(bool, inGerman);
+
+    const Result r = runInstalled(language, {"--bogus"});
+    const QByteArray english = "brumo-calc: unrecognized option '--bogus'\n" + usage;
+    if (inGerman)
+        QVERIFY2(r.err.startsWith("brumo-calc: unbekannte Option"), r.err.constData());
+    else
+        QCOMPARE(r.err, english);
+    QCOMPARE(r.status, 2);
+}
+
+// Runs with rows, messages and warnings: standard output and exit status are
+// the same in every language, and English is English in the C locale too.
+void TestCalc::sameOutputInEveryLanguage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+
+    const QByteArray log = "Datum;T;P;RF\n1.1.;20,5;1013;50\n2.1.;x;1013;50\n3.1.;70;1013;50\n"
+                           "4.1.;-999;1013;50\n5.1.;20;1013\n";
+    QTest::newRow("points") << QStringList{} << QByteArray("20 0 1013 50\n20 0 1013 101\n");
+    QTest::newRow("fields by name") << QStringList{"--missing=-999", "-f", "T,=120,P,RF"} << log;
+    QTest::newRow("decimal comma") << QStringList{"--decimal-comma", "-f", "2,=120,3,4"} << log;
+    QTest::newRow("list") << QStringList{"--list"} << QByteArray("20 0 1013 50\n20 0 0 50\n");
+    QTest::newRow("station pressure")
+        << QStringList{"--station-pressure", "-f", "2,=1213,3,4"} << log;
+    QTest::newRow("point on the command line")
+        << QStringList{"18,5", "120", "1008", "171"} << QByteArray();
+    QTest::newRow("wrong usage") << QStringList{"-f", "1,2"} << QByteArray();
+}
+
+void TestCalc::sameOutputInEveryLanguage()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+
+    const Result c = runInstalled({"LC_ALL=C"}, args, input);
+    const Result en = runInstalled({"LC_ALL=en_US.UTF-8"}, args, input);
+    const Result de = runInstalled(germanLocale, args, input);
+    QVERIFY(!c.err.isEmpty());
+    QCOMPARE(en.out, c.out);
+    QCOMPARE(de.out, c.out);
+    QCOMPARE(en.err, c.err);
+    QVERIFY(de.err != c.err);
+    QCOMPARE(en.status, c.status);
+    QCOMPARE(de.status, c.status);
+}
+
+// The help is German where the user is: every option in both, each line
+// within 80 columns.
+void TestCalc::germanHelp()
+{
+    const Result de = runInstalled(germanLocale, {"--help"});
+    const Result c = runInstalled({}, {"--help"});
+    QVERIFY(de.out.startsWith("Aufruf: brumo-calc [OPTION]... T H P RH\n"));
+    QCOMPARE(de.status, 0);
+    const QRegularExpression option("(?<![\\w-])--?[a-z][a-z-]*");
+    QStringList inGerman, inEnglish;
+    for (auto it = option.globalMatch(QString::fromUtf8(de.out)); it.hasNext();)
+        inGerman << it.next().captured();
+    for (auto it = option.globalMatch(QString::fromUtf8(c.out)); it.hasNext();)
+        inEnglish << it.next().captured();
+    inGerman.removeDuplicates();
+    inEnglish.removeDuplicates();
+    inGerman.sort();
+    inEnglish.sort();
+    QCOMPARE(inGerman, inEnglish);
+    for (const QString &line : QString::fromUtf8(de.out).split('\n'))
+        QVERIFY2(line.size() <= 80, qPrintable(line));
 }
 
 void TestCalc::fullDisk()
