@@ -41,7 +41,9 @@ doc=root/usr/share/doc/brumo
 for f in usr/bin/brumo usr/bin/brumo-calc usr/share/man/man1/brumo-calc.1.gz \
     usr/share/applications/$id.desktop \
     usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/metainfo/$id.metainfo.xml \
-    usr/share/man/man1/brumo.1.gz usr/share/doc/brumo/copyright usr/share/doc/brumo/changelog.gz; do
+    usr/share/man/man1/brumo.1.gz usr/share/doc/brumo/copyright usr/share/doc/brumo/changelog.gz \
+    usr/share/man/de/man1/brumo.1.gz usr/share/man/de/man1/brumo-calc.1.gz \
+    usr/share/locale/de/LC_MESSAGES/brumo-calc.mo; do
     [ -s "root/$f" ] || fail "missing $f"
 done
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$doc/copyright" ||
@@ -54,8 +56,8 @@ zcat "$doc/changelog.gz" >changelog
 [ "$(date -u -d "$(dpkg-parsechangelog -l changelog -S Date)" +%F)" = "$released" ] ||
     fail "changelog: released on another day than $released"
 
-for page in brumo brumo-calc; do
-    warnings=$(man --warnings -l root/usr/share/man/man1/$page.1.gz 2>&1 >/dev/null)
+for page in man1/brumo man1/brumo-calc de/man1/brumo de/man1/brumo-calc; do
+    warnings=$(LC_ALL=C.UTF-8 man --warnings -l root/usr/share/man/$page.1.gz 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man page $page: $warnings"
 done
 zcat root/usr/share/man/man1/brumo.1.gz | grep -q 'brumo\\-calc (1)' || fail "brumo(1) does not point to brumo-calc(1)"
@@ -65,6 +67,10 @@ zcat root/usr/share/man/man1/brumo.1.gz | grep -q 'brumo\\-calc (1)' || fail "br
     fail "packaged brumo-calc gives another dew point"
 [ "$(root/usr/bin/brumo-calc --version | head -n 1)" = "brumo-calc (Brumo) $version" ] ||
     fail "brumo-calc --version"
+# The packaged command finds its catalog wherever it is unpacked.
+german=$(LC_ALL=de_DE.UTF-8 root/usr/bin/brumo-calc --bogus 2>&1 || true)
+grep -q '^Aufruf: brumo-calc' <<<"$german" ||
+    fail "packaged brumo-calc does not speak German under de_DE.UTF-8: $german"
 if objdump -p root/usr/bin/brumo-calc | grep -q 'NEEDED.*Qt'; then fail "brumo-calc links the toolkit"; fi
 desktop-file-validate "root/usr/share/applications/$id.desktop" || fail "desktop entry invalid"
 grep -q "^Exec=brumo$" "root/usr/share/applications/$id.desktop" || fail "Exec is not brumo"
@@ -80,6 +86,9 @@ DESTDIR=$PWD/stage cmake --install "$build" --prefix /usr/local >/dev/null
 man=$PWD/stage/usr/local/share/man
 for page in brumo brumo-calc; do
     [ "$(man -M "$man" -w $page)" = "$man/man1/$page.1.gz" ] || fail "cmake --install: man finds no $page page"
+    # (man adds the language folders only to the paths it finds itself.)
+    [ "$(man -M "$man/de" -w $page)" = "$man/de/man1/$page.1.gz" ] ||
+        fail "cmake --install: man finds no German $page page"
 done
 
 echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
