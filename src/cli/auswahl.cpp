@@ -201,6 +201,8 @@ std::string Auswahl::meldung(Groesse g) const
 {
     const Eintrag &e = eintrag_[std::size_t(g)];
     if (e.spalte == 0)
+        // TRANSLATORS: the start of a message on a fixed value of --fields: "entry 2 (altitude): "
+        // and the value.
         return format(_("--fields %s=%s: "), {entryPrefix(g), e.text});
     return fieldPrefix(e.spalte, g);
 }

@@ -126,6 +126,7 @@ std::vector<std::string> plausibleMarks(const RunOptions &options)
         // "temperature, pressure and humidity"
         std::string list = names[0];
         for (std::size_t k = 1; k < names.size(); ++k)
+            // TRANSLATORS: a list of quantities: "temperature, altitude and humidity".
             list = format(k + 1 == names.size() ? _("%s and %s") : _("%s, %s"), {list, names[k]});
         warnings.push_back(format(
             _("warning: --missing: %1$s is a plausible %2$s; readings of %1$s get no values"),

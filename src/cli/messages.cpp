@@ -24,6 +24,7 @@ const char *groessenName(Groesse g)
 
 std::string fieldPrefix(std::size_t column, Groesse g)
 {
+    // TRANSLATORS: the start of a message on a field of a line: its column and quantity.
     return format(_("field %s (%s): "), {std::to_string(column), groessenName(g)});
 }
 
@@ -34,6 +35,7 @@ std::string entryName(std::size_t number)
 
 std::string entryPrefix(Groesse g)
 {
+    // TRANSLATORS: the start of a message on an entry of --fields: "entry 3" and its quantity.
     return format(_("%s (%s): "), {entryName(std::size_t(g) + 1), groessenName(g)});
 }
 

@@ -201,6 +201,8 @@ void ReadLoop::summary()
     // Rejected lines are named one by one; lines with a declared gap are not.
     if (t.missing && !t.points) {
         const std::size_t rejected = t.lines - t.missing;
+        // TRANSLATORS: the number of lines with a declared missing reading, then how many lines the
+        // input has ("5 lines").
         std::string what = format(plural("no line gave a point: %s of %s has a reading declared "
                                          "missing",
                                          "no line gave a point: %s of %s have a reading declared "
@@ -238,6 +240,8 @@ void ReadLoop::implausible(const InputTally &t)
                                                      : _("%s to %s hPa at sea level");
         warnings.push_back(
             {i.count,
+             // TRANSLATORS: a quantity, the reading as written, the range ("-90 to 60 degrees
+             // Celsius"), the likely cause.
              format(_("%s %s is beyond what surface weather has had (%s; %s), computed all the "
                       "same"),
                     {groessenName(g), quoted(i.text),
