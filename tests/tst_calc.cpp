@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <clocale>
+
 namespace {
 
 const QByteArray header = "Temperatur;Hoehe ueber Meeresspiegel;Luftdruck;Luftfeuchtigkeit;" +
@@ -27,7 +29,7 @@ struct Result {
 };
 
 // The language the environment asks for: "NAME=value" settings. Without
-// any, the C locale, whatever the environment of the test.
+// any, the C locale (the test clears its own language settings first).
 using Language = QStringList;
 
 Result run(const QStringList &args, const QByteArray &input = {}, const Language &language = {},
@@ -35,8 +37,6 @@ Result run(const QStringList &args, const QByteArray &input = {}, const Language
 {
     QProcess calc;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_CTYPE", "LANG"})
-        env.remove(QString::fromLatin1(name));
     for (const QString &setting : language)
         env.insert(setting.section('=', 0, 0), setting.section('=', 1));
     calc.setProcessEnvironment(env);
@@ -122,11 +122,14 @@ class TestCalc : public QObject
     void readerLeavesEarly();
 };
 
-// Messages in English, whatever the language of the one running the tests.
+// Messages in English and numbers read with a point, whatever the language
+// of the one running the tests.
 void TestCalc::initTestCase()
 {
     for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_CTYPE", "LANG"})
         qunsetenv(name);
+    // The toolkit took the user's locale; the expected values are read with a point.
+    std::setlocale(LC_ALL, "C");
 }
 
 void TestCalc::cases_data()
