@@ -19,6 +19,21 @@ void Scheduler::work(const std::vector<PendingLine> &lines, const RowContext &c,
 {
     const std::size_t n = lines.size();
     std::size_t half = n;
+#ifdef BRUMO_FUZZ_ONE_THREAD
+    // Two threads would bump the fuzzer's coverage counters at once, so an
+    // input could be new on one run and not on the next. The second half
+    // takes the same way here, on this thread, before the first.
+    if (n >= twoThreadsFrom) {
+        half = n / 2;
+        context_ = c;
+        for (const PendingLine *l = lines.data() + half; l != lines.data() + n; ++l)
+            side_.line(context_, l->text, l->number);
+        for (std::size_t i = 0; i < half; ++i)
+            main.line(c, lines[i].text, lines[i].number);
+        out_.takeOver(kept_);
+        return;
+    }
+#endif
     if (n >= twoThreadsFrom && !noThread_ && !thread_.joinable()) {
         try {
             thread_ = std::thread(&Scheduler::helper, this);

@@ -116,6 +116,20 @@ std::size_t dataLines(std::string_view text)
     return n;
 }
 
+// What the output of a run over these inputs can hold at most.
+std::size_t outputBound(const std::vector<std::string_view> &inputs)
+{
+    std::size_t widest = 0;
+    for (const std::string_view input : inputs)
+        widest = std::max(widest, input.size());
+    std::size_t bound = 0;
+    for (const std::string_view input : inputs) {
+        const std::size_t lines = std::size_t(std::count(input.begin(), input.end(), '\n')) + 2;
+        bound += 4 * input.size() + lines * (1400 + widest);
+    }
+    return bound;
+}
+
 void check(bool ok)
 {
     if (!ok)
@@ -156,12 +170,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         close(b);
     const std::string rows = contents(out), messages = contents(err);
 
+    // Any shape: the exit status is one of the three the manual names.
     check(status >= 0 && status <= 2);
+    // Any shape: what is not UTF-8 is never copied out as it was read.
     check(isUtf8(rows));
-    // Rows are as wide as the input's own lines and header, never wider
-    // because of an option; a point's list is some 1.3 kB.
-    const std::size_t lines = std::size_t(std::count(text.begin(), text.end(), '\n')) + 2;
-    check(rows.size() <= 4 * text.size() + lines * (1400 + text.size()));
+    // Any shape: output grows with what was read, never because of an option.
+    // Each input is read whole on its own (the same file twice is read
+    // twice); each of its lines gives at most a point's list (some 1.3 kB) or
+    // a row as wide as the widest header, and the header is one input's line.
+    check(rows.size() <= outputBound(inputs == 0 ? std::vector{first} : std::vector{first, second}));
     if (status == 2)
         return 0;
 
@@ -187,20 +204,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (const char c : list)
             names = names || (c != 'e' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')));
     }
+    // The checks below read rows as the semicolon table they are; a list is
+    // not one, and quotes, comments and other encodings need the reader's own
+    // rules. Both halves of a plain text are plain.
     if (list || !plain(text))
         return 0;
 
     std::vector<std::string_view> written = linesOf(rows);
     if (fields && !noHeader && !written.empty()) {
-        // Every row has at least as many fields as the header, which is the
-        // input's width and the fifteen values.
+        // Any shape: every row has at least as many fields as the header,
+        // which is the input's width and the fifteen values; with several
+        // inputs the header is the one written, of the first input to reach
+        // its data, and the later inputs' rows are padded to it.
         const std::size_t width =
             std::size_t(std::count(written[0].begin(), written[0].end(), ';'));
         for (const std::string_view row : written)
             check(std::size_t(std::count(row.begin(), row.end(), ';')) >= width);
     }
-    if (!noHeader && !written.empty())
+    // Any shape: a header is written once, as two lines before every row.
+    if (!noHeader && !written.empty()) {
+        check(written.size() >= 2);
         written.erase(written.begin(), written.begin() + 2);
+    }
+    // The accounting below follows one input through its lines: with two, the
+    // second's header and a second table are read anew, and the messages
+    // name two files (the same file twice, one path for both).
     if (inputs != 0)
         return 0;
     const std::size_t candidates = dataLines(text);
