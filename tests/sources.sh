@@ -6,7 +6,7 @@
 # copy_sources FROM TO [BUILD]: copies the project's files, leaving out the
 # build folder BUILD whatever its name, git's store, and in a git checkout
 # everything git ignores. An unpacked archive has no git: there build trees
-# named build* and fuzzer crash files are left out by name.
+# named build*, fuzzer crash files and findings are left out by name.
 copy_sources() {
     local from to skip=""
     from=$(cd "$1" && pwd -P)
@@ -29,7 +29,7 @@ copy_sources() {
                 tar --null -T - -cf -
         ) | tar -C "$to" -xf -
     else
-        local exclude=(--exclude=./.git --exclude='./build*' --exclude='./crash-*')
+        local exclude=(--exclude=./.git --exclude='./build*' --exclude='./crash-*' --exclude=./fuzz-findings)
         [ -n "$skip" ] && [ "$skip" != . ] && exclude+=(--exclude="./$skip")
         tar -C "$from" "${exclude[@]}" -cf - . | tar -C "$to" -xf -
     fi
