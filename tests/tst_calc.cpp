@@ -548,6 +548,34 @@ void TestCalc::plausibility_data()
                "brumo-calc: standard input:3: field 3 (pressure): \"-999\" looks like a mark of a "
                "missing reading; if it is one, say so: --missing=-999\n")
         << 1;
+    QTest::newRow("nines behind a minus sign: a gap's mark too")
+        << QStringList{"--no-header"}
+        << QByteArray("20 \xe2\x88\x92"
+                      "9999 1013 50\n\xe2\x88\x92"
+                      "99.9 0 1013 50\n")
+        << QByteArray()
+        << QByteArray("brumo-calc: standard input:1: field 2 (altitude): \"\\u22129999\" looks "
+                      "like a mark of a missing reading; if it is one, say so: --missing=-9999\n"
+                      "brumo-calc: standard input:2: field 1 (temperature): \"\\u221299.9\" "
+                      "looks like a mark of a missing reading; if it is one, say so: "
+                      "--missing=-99.9\n")
+        << 1;
+    QTest::newRow("a mark declared with a minus sign is that number")
+        << QStringList{"--no-header",
+                       "--missing=\xe2\x88\x92"
+                       "999",
+                       "20",
+                       "0",
+                       "1013",
+                       "50"}
+        << QByteArray() << row << QByteArray() << 0;
+    QTest::newRow("sea-level pressure far below its altitude's: no station's")
+        << QStringList{"--no-header", "20", "1213", "500", "50"} << QByteArray()
+        << run({"--no-header", "--no-plausibility", "20", "1213", "500", "50"}).out
+        << warning("", "pressure \"500\" is beyond what surface weather has had (870 to 1090 "
+                       "hPa at sea level; a column mix-up?)" +
+                           computed)
+        << 0;
     QTest::newRow("nines within: a reading")
         << QStringList{"--no-header", "20", "0", "999", "99"} << QByteArray()
         << run({"--no-header", "--no-plausibility", "20", "0", "999", "99"}).out << QByteArray()
@@ -699,6 +727,16 @@ void TestCalc::fields_data()
         << QByteArray("brumo-calc: standard input: holds NUL bytes, not text (UTF-16 needs its "
                       "byte order mark; or save the file as CSV)\n")
         << 1;
+    QTest::newRow("NUL bytes after a UTF-8 byte order mark")
+        << QStringList()
+        << QByteArray("\xef\xbb\xbf"
+                      "20 0 1013 50\n2\0"
+                      "0 0 1013 50\n",
+                      30)
+        << QByteArray()
+        << QByteArray("brumo-calc: standard input: holds NUL bytes, not text (UTF-16 needs its "
+                      "byte order mark; or save the file as CSV)\n")
+        << 1;
     QTest::newRow("quote not closed by the end")
         << QStringList{"--no-header", "-f", "1,=0,2,3"}
         // The quote takes the rest, as RFC 4180 reads it; the fields before it are read.
@@ -764,6 +802,30 @@ void TestCalc::fields_data()
                       "Aequivalenttemperatur in Grad Celsius               35,7943\n"
                       "Taupunkt in Grad Celsius                            7,25995\n"
                       "alt. Formel in Grad Celsius                         9,7478\n")
+        << QByteArray() << 0;
+
+    // A comment is a comment wherever it stands: a row without values where
+    // rows pass through, nothing in a list, and never a table's header.
+    const QByteArray row = "20;1013;50;" + at20;
+    QTest::newRow("comments under the header and between data lines keep their rows")
+        << QStringList{"--no-header", "-f", "1,=0,2,3"}
+        << QByteArray("T;P;RH\n# Einheiten: Grad Celsius, hPa, Prozent\n20;1013;50\n# Wartung\n"
+                      "20;1013;50\n")
+        << "# Einheiten: Grad Celsius, hPa, Prozent;;;" + none + "\n" + row + "# Wartung;;;" +
+               none + "\n" + row
+        << QByteArray() << 0;
+    QTest::newRow("a comment after an empty line starts no table")
+        << QStringList{"--no-header", "-f", "T,=0,P,RH"}
+        << QByteArray("T;P;RH\n20;1013;50\n\n# end of day\n20;1013;50\n")
+        << row + "# end of day;;;" + none + "\n" + row << QByteArray() << 0;
+    QTest::newRow("a comment in a list is left out")
+        << QStringList{"--list", "-f", "1,=0,2,3"}
+        << QByteArray("T;P;RH\n20;1013;50\n# Wartung\n20;1013;50\n")
+        << run({"--list", "-f", "1,=0,2,3"}, "T;P;RH\n20;1013;50\n20;1013;50\n").out << QByteArray()
+        << 0;
+    QTest::newRow("--header-line at a comment: the comment is the header (WeeWX)")
+        << QStringList{"--no-header", "--header-line=2", "-f", "1,=0,2,3"}
+        << QByteArray("Station Fichtelberg\n# T,P,RH\n20,1013,50\n20,1013,50\n") << row + row
         << QByteArray() << 0;
 }
 

@@ -53,7 +53,8 @@ float ohneTausenderpunkt(std::string_view text)
 
 } // namespace
 
-std::string wahrscheinlicheUrsache(Groesse g, float wert, std::string_view text, bool ortsdruck)
+std::string wahrscheinlicheUrsache(Groesse g, float wert, std::string_view text, bool ortsdruck,
+                                   float hoehe)
 {
     const Spanne s = plausibel(g, ortsdruck);
     if (const float tausend = ohneTausenderpunkt(text); tausend >= 0 && s.enthaelt(tausend))
@@ -62,7 +63,9 @@ std::string wahrscheinlicheUrsache(Groesse g, float wert, std::string_view text,
     case Groesse::Luftdruck:
         if (s.enthaelt(wert * 33.8639f))
             return _("inches of mercury? brumo-calc takes hPa (1 inHg = 33.8639 hPa)");
-        if (!ortsdruck && plausibel(g, true).enthaelt(wert))
+        // From where wieOrtsdruck() compares, the altitude says what the
+        // station's pressure would be, and this is not it.
+        if (!ortsdruck && hoehe < wieOrtsdruckAb && plausibel(g, true).enthaelt(wert))
             return _("the pressure at the station? then say so: --station-pressure");
         break;
     case Groesse::Temperatur:

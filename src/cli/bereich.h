@@ -55,8 +55,10 @@ constexpr Spanne plausibel(Groesse g, bool ortsdruck)
     return {0, 100};
 }
 
-// Below this sea-level pressure, wieOrtsdruck() may hold.
+// Below this sea-level pressure, and from this altitude on, wieOrtsdruck()
+// may hold.
 inline constexpr float wieOrtsdruckUnter = 950;
+inline constexpr float wieOrtsdruckAb = 500;
 
 // Whether a sea-level pressure p given with altitude h is rather the
 // pressure at that altitude: within 30 hPa of the standard atmosphere's
@@ -64,16 +66,18 @@ inline constexpr float wieOrtsdruckUnter = 950;
 inline bool wieOrtsdruck(float p, float h)
 {
     // Only below 950 hPa and above 500 m can it be so; most points are not.
-    if (p >= wieOrtsdruckUnter || h < 500)
+    if (p >= wieOrtsdruckUnter || h < wieOrtsdruckAb)
         return false;
     // The standard atmosphere's pressure at h (ICAO), near enough here.
     const double standard = 1013.25 * std::pow(1 - 2.25577e-5 * double(h), 5.25588);
-    return standard + 30 < wieOrtsdruckUnter && double(p) < standard + 30;
+    return standard + 30 < wieOrtsdruckUnter && std::abs(double(p) - standard) < 30;
 }
 
 // Why a value outside what weather has had is likely in a file: "a thousands
 // point? ...", "degrees Fahrenheit? ...", "a column mix-up?".
-std::string wahrscheinlicheUrsache(Groesse g, float wert, std::string_view text, bool ortsdruck);
+// hoehe is the altitude given with the value.
+std::string wahrscheinlicheUrsache(Groesse g, float wert, std::string_view text, bool ortsdruck,
+                                   float hoehe);
 
 // Where a fixed value such as "1.215" could be meant with a thousands point
 // (1215) and that reading is one weather has had: that reading; else empty.

@@ -101,6 +101,7 @@ void LineProcessor::checkPlausible(const RowContext &c, const Punkt &p, std::siz
         if (i.count.lines == 0) {
             i.text = p.text(g);
             i.wert = p.wert(g);
+            i.hoehe = p.wert(Groesse::Hoehe);
         }
         i.count.add(number);
     }
@@ -132,6 +133,7 @@ void InputTally::add(const InputTally &other)
         if (theirs.count.lines && (!mine.count.lines || theirs.count.first < mine.count.first)) {
             mine.text = theirs.text;
             mine.wert = theirs.wert;
+            mine.hoehe = theirs.hoehe;
         }
         mine.count.add(theirs.count);
     }

@@ -27,6 +27,7 @@ struct InputTally {
         LineCount count;
         std::string text;
         float wert = 0;
+        float hoehe = 0; // the altitude given with the first
     };
     std::array<Implausible, 4> implausible;
     // A sea-level pressure that is rather the station's; text the pressure,

@@ -155,7 +155,11 @@ ReadEnd LineReader::read(int fd, LineSink &sink)
             encoding = start[0] == '\xff' ? Encoding::Utf16LE : Encoding::Utf16BE;
             raw_.assign(buffer_.begin() + 2, buffer_.begin() + std::ptrdiff_t(kept));
             kept = 0;
-        } else if (std::string why = notText(start); !why.empty()) {
+        }
+        // A UTF-8 byte order mark makes no text of what follows it.
+        if (std::string why =
+                encoding == Encoding::Utf8 ? notText(start.substr(bom)) : std::string();
+            !why.empty()) {
             // Read to its end, so that a second "-" does not read on in the middle.
             struct stat st;
             if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))

@@ -64,6 +64,9 @@ bool MissingMarks::isMarkText(std::string_view trimmed) const
 std::string markFor(std::string_view number)
 {
     std::string s(number);
+    // The minus sign (U+2212) is read as a minus everywhere.
+    if (s.starts_with("\xe2\x88\x92"))
+        s.replace(0, 3, "-");
     std::replace(s.begin(), s.end(), ',', '.');
     if (s.find('.') != std::string::npos && s.find_first_of("eE") == std::string::npos) {
         while (s.back() == '0')

@@ -46,7 +46,8 @@ class MissingMarks
 // -999, -9999.0 or 99.9 do: nines only.
 bool looksLikeMark(std::string_view number);
 
-// The shortest way to declare number as a mark: "-999.0" gives "-999".
+// The shortest way to declare number as a mark: "-999.0" gives "-999", and
+// so does "\u2212999" with its minus sign.
 std::string markFor(std::string_view number);
 
 #endif

@@ -246,7 +246,7 @@ void ReadLoop::implausible(const InputTally &t)
                       "same"),
                     {groessenName(g), quoted(i.text),
                      format(range, {zahlText(s.von), zahlText(s.bis)}),
-                     wahrscheinlicheUrsache(g, i.wert, i.text, context_.ortsdruck)})});
+                     wahrscheinlicheUrsache(g, i.wert, i.text, context_.ortsdruck, i.hoehe)})});
     }
     std::stable_sort(warnings.begin(), warnings.end(),
                      [](const auto &a, const auto &b) { return a.first.first < b.first.first; });
@@ -316,19 +316,38 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
         }
         return beforeData(line, number);
     }
+    // With --fields every line after the header keeps its row, a comment too.
+    const bool skipped = isSkippedLineFast(line);
+    const bool keptComment = skipped && keepsComments() && isCommentLine(line);
     if (state_ == State::UnderHeader) {
-        if (isSkippedLineFast(line) || headerGoesOn(line, number))
+        if (keptComment) {
+            // In its place: among the header's rows while they wait, else as
+            // the data line it stands before.
+            if (headerPending_)
+                headerRows_.push_back({std::string(line), number});
+            else
+                dataLine(line, number);
+            return true;
+        }
+        if (skipped || headerGoesOn(line, number))
             return true;
         state_ = State::InData;
     }
-    if (std::exchange(afterEmpty_, false) && context_.dialect.wholeLines &&
+    // A comment is no table's header: the empty line still counts after it.
+    if (!skipped && std::exchange(afterEmpty_, false) && context_.dialect.wholeLines &&
         otherTable(line, number))
         return true;
-    // With --fields every line after the header keeps its row, a comment too.
-    if (isSkippedLineFast(line) && !(context_.dialect.wholeLines && isCommentLine(line)))
+    if (skipped && !keptComment)
         return true;
     record(line, number);
     return true;
+}
+
+// Rows pass through with --fields, and then a comment keeps its row; a list
+// has no place for it.
+bool ReadLoop::keepsComments() const
+{
+    return context_.dialect.wholeLines && !options_.asList;
 }
 
 // Whether a line's chosen fields hold names or units, not readings: none is a
@@ -409,7 +428,10 @@ void ReadLoop::dataLine(std::string_view line, std::size_t number)
 // The lines before the data: sep=X, then the header line or the first data line.
 bool ReadLoop::beforeData(std::string_view line, std::size_t number)
 {
-    if (std::exchange(state_, State::BeforeData) == State::FirstLine) {
+    // From --header-line on, the first line that is not empty is the header,
+    // whatever it holds.
+    const bool header = options_.headerLine != 0;
+    if (std::exchange(state_, State::BeforeData) == State::FirstLine && !header) {
         if (const std::optional<char> sep = separatorLine(line)) {
             if (const std::optional<Separator> separator = separatorNamed(*sep)) {
                 context_.dialect.separator = separator;
@@ -424,7 +446,7 @@ bool ReadLoop::beforeData(std::string_view line, std::size_t number)
     if (auswahl_.mitNamen())
         return findHeader(line, number);
 
-    if (isSkippedLine(line))
+    if (!header && isSkippedLine(line))
         return true;
     // Column names, or the first data line.
     Dialect &dialect = context_.dialect;
@@ -433,8 +455,7 @@ bool ReadLoop::beforeData(std::string_view line, std::size_t number)
     std::string_view trimmed = line;
     Separator separator;
     const std::vector<Field> &fields = dialect.split(splitter_, trimmed, separator);
-    // From --header-line on, the first line read is the header.
-    const bool names = options_.headerLine != 0 || auswahl_.istKopf(fields, separator);
+    const bool names = header || auswahl_.istKopf(fields, separator);
     startData(fields, names);
     if (!names)
         record(line, number);

@@ -65,6 +65,7 @@ class ReadLoop : private LineSink
     bool findHeader(std::string_view line, std::size_t number);
     void noHeader(bool givenUp);
     void startData(const std::vector<Field> &fields, bool names);
+    bool keepsComments() const;
     bool holdsNames(std::string_view line);
     bool headerGoesOn(std::string_view line, std::size_t number);
     bool otherTable(std::string_view line, std::size_t number);

@@ -3,18 +3,19 @@
 
 // A whole run of brumo-calc, in-process, on any bytes given as a file, with
 // options from a small dictionary: the line reader, the header search, the
-// row writer on both threads and the output together. What the manual
+// row writer (both halves of a batch) and the output together. What the manual
 // promises is checked: output that is UTF-8 and bounded by what was read,
 // every passed row as wide as the header it stands under, and, on plain
-// inputs, one row per data line under --fields (unless a second table, the
-// lines before --header-line or a header of several lines without
-// --no-header leave some out) and at most
-// a row or a message for every data line of four numbers.
+// inputs, one row per data line and comment under --fields (unless a second
+// table, the lines before --header-line or a header of several lines
+// without --no-header leave some out) and at most a row or a message for
+// every data line of four numbers.
 //
 // The first byte says how many options follow (up to 7), each next byte
 // picks one; then one byte says whether the rest is one file, the same file
 // twice, or two files (its halves).
 #include "calc.h"
+#include "fields.h"
 #include "text.h"
 
 #include <algorithm>
@@ -98,21 +99,23 @@ std::vector<std::string_view> linesOf(std::string_view text)
 }
 
 // Input the accounting can follow without the reader's rules: printable
-// ASCII, LF line ends, no quotes, comments, HTML breaks or sep= line.
+// ASCII, LF line ends, no quotes, HTML breaks or sep= line.
 bool plain(std::string_view text)
 {
     for (const char c : text)
-        if (!(c == '\n' || c == '\t' || (c >= ' ' && c < 0x7f)) || c == '"' || c == '#' || c == '<')
+        if (!(c == '\n' || c == '\t' || (c >= ' ' && c < 0x7f)) || c == '"' || c == '<')
             return false;
     return text.find("sep=") == std::string_view::npos;
 }
 
-// Lines that hold something to read.
+// Lines that hold something to read; comments too once the first line that
+// is none has been read, as from there on they keep their rows.
 std::size_t dataLines(std::string_view text)
 {
     std::size_t n = 0;
     for (const std::string_view line : linesOf(text))
-        n += line.find_first_not_of(" \t;,") != std::string_view::npos;
+        if (line.find_first_not_of(" \t;,") != std::string_view::npos)
+            n += n > 0 || !isCommentLine(line);
     return n;
 }
 
@@ -178,7 +181,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Each input is read whole on its own (the same file twice is read
     // twice); each of its lines gives at most a point's list (some 1.3 kB) or
     // a row as wide as the widest header, and the header is one input's line.
-    check(rows.size() <= outputBound(inputs == 0 ? std::vector{first} : std::vector{first, second}));
+    check(rows.size() <=
+          outputBound(inputs == 0 ? std::vector{first} : std::vector{first, second}));
     if (status == 2)
         return 0;
 
@@ -205,8 +209,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             names = names || (c != 'e' && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')));
     }
     // The checks below read rows as the semicolon table they are; a list is
-    // not one, and quotes, comments and other encodings need the reader's own
-    // rules. Both halves of a plain text are plain.
+    // not one, and quotes and other encodings need the reader's own rules.
+    // Both halves of a plain text are plain.
     if (list || !plain(text))
         return 0;
 
@@ -235,6 +239,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A second table is left unread, and said so; lines of names or units
     // under a header belong to it and go with it.
     const bool otherTable = messages.find("another table starts here") != std::string::npos;
+    if (otherTable) {
+        // A comment is no table's header.
+        const std::string prefix = "brumo-calc: " + pathA + ":";
+        std::size_t number = 0;
+        for (const std::string_view m : linesOf(messages))
+            if (m.starts_with(prefix) && m.find("another table starts here") != m.npos)
+                number = std::strtoul(std::string(m.substr(prefix.size())).c_str(), nullptr, 10);
+        const std::vector<std::string_view> read = linesOf(text);
+        check(number >= 1 && number <= read.size() && !isCommentLine(read[number - 1]));
+    }
     if (fields && !names && !noHeader && !otherTable && !headerLine) {
         // One row a line, the header's aside.
         check(written.size() == candidates || written.size() + 1 == candidates);
