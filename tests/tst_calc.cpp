@@ -1351,6 +1351,13 @@ void TestCalc::german_data()
         << err("Standardeingabe: keine Zeile ergab einen Punkt: 1 von 1 Zeile hat einen als "
                "fehlend angegebenen Messwert")
         << 0;
+    QTest::newRow("a quote open for more than a line may hold")
+        << QStringList{"--no-header", "-f", "1,2,3,4"}
+        << "20;0;1013;\"a\n" + QByteArray("20;0;1013;50\n").repeated(90000) << QByteArray()
+        << err("Standardeingabe:1: ein in dieser Zeile ge\xc3\xb6"
+               "ffnetes Anf\xc3\xbchrungszeichen "
+               "wird innerhalb von 1048576 Bytes nicht geschlossen")
+        << 1;
 }
 
 void TestCalc::german()

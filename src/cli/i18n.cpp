@@ -3,8 +3,6 @@
 
 #include "i18n.h"
 
-#include "text.h"
-
 #include <clocale>
 #include <string>
 
@@ -34,7 +32,8 @@ std::string format(std::string_view pattern, const std::string_view *args, std::
             ++i;
         } else {
             std::size_t j = i + 1, n = 0;
-            while (j < pattern.size() && isDigit(pattern[j]) && n < 100)
+            // Digits as the C locale has them; text.h is above this file.
+            while (j < pattern.size() && pattern[j] >= '0' && pattern[j] <= '9' && n < 100)
                 n = 10 * n + std::size_t(pattern[j++] - '0');
             if (n > 0 && pattern.substr(j, 2) == "$s") {
                 arg(n - 1);

@@ -268,8 +268,9 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
         // than the lines it takes.
         const bool header = state_ == State::InQuotedHeader;
         if (open_.size() + 1 + line.size() > LineReader::longest) {
-            message(openFrom_, "a quote opened in this line is not closed within " +
-                                   std::to_string(LineReader::longest) + " bytes");
+            message(openFrom_,
+                    format(_("a quote opened in this line is not closed within %s bytes"),
+                           {std::to_string(LineReader::longest)}));
             status_.failed();
             open_.clear();
             state_ = header ? State::BeforeData : State::InData;
