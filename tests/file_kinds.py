@@ -169,6 +169,21 @@ CASES = [
      ['3: field 2 (pressure): "1 013" is written with digit grouping; write 1013',
       '4: field 1 (temperature): "13.12.2026" is a date',
       '2: warning: pressure "1.013" is beyond what surface weather has had']),
+    # Lines under the header: units have no digit, and there are a few at most.
+    ("values with their units (a dashboard's download) are readings, named",
+     "Zeit;T;RH;P\n2026-12-13 00:00:00;2.6 \u00b0C;83%;1013.5 hPa\n"
+     "2026-12-13 00:10:00;2.7 \u00b0C;83%;1013.5 hPa\n".encode(), ["-f", "T,=0,P,RH"], 1,
+     [None, None], ['2: field 2 (temperature): "2.6 \u00b0C" is not a number',
+                    '3: field 2 (temperature): "2.7 \u00b0C" is not a number']),
+    ("a USB logger's date is no units line: its lines named",
+     "Buero,Time,Celsius(\u00b0C),Humidity(%rh),dew point(\u00b0C),Serial Number\n"
+     "1,11/12/2026 08:00:00,20.5,45.9,9.6,012345678\n"
+     "2,11/12/2026 08:10:00,20.6,45.8,9.6\n".encode(), [], 1, [],
+     ["2: 2 fields, expected 4", "3: 2 fields, expected 4"]),
+    ("three lines under the header belong to it, a fourth is data",
+     b"Zeit;T;P;RH\n;Grad Celsius;hPa;%\n;C;mbar;rh\n;a;b;c\n;d;e;f\n1;20;1013;50\n",
+     ["-f", "T,=0,P,RH"], 1, [None, None, None, None, ("20", "0", "1013", "50")],
+     ['5: field 2 (temperature): "d" is not a number']),
     ("every pressure a declared gap",
      b"T;P;RH\n20;-999;50\n21;-999;50\n", ["--missing=-999", "-f", "1,=0,2,3"], 0,
      [None, None], ["no line gave a point: 2 of 2 lines have a reading declared missing"]),

@@ -1021,8 +1021,9 @@ void TestCalc::headerRowsArriveLater()
     QCOMPARE(calc.readAllStandardError(), QByteArray());
     QCOMPARE(calc.exitCode(), 0);
 
-    const Result last = run({"-f", "1,2,3,4"}, "s\tP\tR\tP\tR\n0H");
-    QCOMPARE(last.out.split('\n').value(2), "0H;;;;;" + QByteArray(15, ';'));
+    // A units line that ends the input, without a line end.
+    const Result last = run({"-f", "1,2,3,4"}, "s\tP\tR\tP\tR\nH");
+    QCOMPARE(last.out.split('\n').value(2), "H;;;;;" + QByteArray(15, ';'));
     QCOMPARE(last.status, 0);
 }
 

@@ -19,6 +19,11 @@ namespace {
 // More lines wait for the rows of those before.
 constexpr std::size_t mostPending = 4096;
 
+// Lines under the header line that can belong to it: a second line of names
+// (WeatherLink), units, and one more (the processing line of a Campbell TOA5
+// file). Beyond, a line is data, and gets values or a message.
+constexpr std::size_t mostLinesUnderHeader = 3;
+
 // A first line "sep=;" as Excel writes and reads it.
 std::optional<char> separatorLine(std::string_view line)
 {
@@ -352,22 +357,25 @@ bool ReadLoop::keepsComments() const
 }
 
 // Whether a line's chosen fields hold names or units, not readings: none is a
-// number and one at least is text that is not a declared gap.
-bool ReadLoop::holdsNames(std::string_view line)
+// number and one at least is text that is not a declared gap. Units hold no
+// digit at all: "2.6 °C" is a reading with its unit, a date a reading too.
+bool ReadLoop::holdsNames(std::string_view line, Names kind)
 {
     Separator separator;
     const std::vector<Field> &fields = context_.dialect.split(splitter_, line, separator);
     if (!auswahl_.istKopf(fields, separator))
         return false;
+    bool text = false;
     for (const Groesse g : groessen) {
         const std::size_t c = auswahl_.spalte(g);
         if (c == 0 || c > fields.size())
             continue;
         const std::string_view t = trim(fields[c - 1].text);
-        if (!t.empty() && !options_.missing.isMarkText(t))
-            return true;
+        if (kind == Names::Units && std::any_of(t.begin(), t.end(), isDigit))
+            return false;
+        text = text || (!t.empty() && !options_.missing.isMarkText(t));
     }
-    return false;
+    return text;
 }
 
 // A line right under the header that holds no reading (units, a second line
@@ -375,8 +383,9 @@ bool ReadLoop::holdsNames(std::string_view line)
 // came, with no values.
 bool ReadLoop::headerGoesOn(std::string_view line, std::size_t number)
 {
-    if (!holdsNames(line))
+    if (linesUnderHeader_ == mostLinesUnderHeader || !holdsNames(line, Names::Units))
         return false;
+    ++linesUnderHeader_;
     if (headerPending_)
         headerRows_.push_back({std::string(line), number});
     return true;
@@ -386,7 +395,7 @@ bool ReadLoop::headerGoesOn(std::string_view line, std::size_t number)
 // are not the ones chosen: the rest of the input is left, and said so.
 bool ReadLoop::otherTable(std::string_view line, std::size_t number)
 {
-    if (!holdsNames(line))
+    if (!holdsNames(line, Names::Names))
         return false;
     workOnPending();
     message(number, format(_("another table starts here (a line of names after an empty line); "
@@ -507,6 +516,7 @@ void ReadLoop::startData(const std::vector<Field> &fields, bool names)
 {
     state_ = names ? State::UnderHeader : State::InData;
     hasHeader_ = names;
+    linesUnderHeader_ = 0;
     if (!context_.dialect.wholeLines) {
         plainHeader();
         return;

@@ -66,7 +66,8 @@ class ReadLoop : private LineSink
     void noHeader(bool givenUp);
     void startData(const std::vector<Field> &fields, bool names);
     bool keepsComments() const;
-    bool holdsNames(std::string_view line);
+    enum class Names { Names, Units };
+    bool holdsNames(std::string_view line, Names kind);
     bool headerGoesOn(std::string_view line, std::size_t number);
     bool otherTable(std::string_view line, std::size_t number);
     void passThroughHeader();
@@ -121,11 +122,12 @@ class ReadLoop : private LineSink
         OtherTable
     };
     State state_ = State::FirstLine;
-    HeaderSearch headerSearch_; // in BeforeData, with columns chosen by name
-    bool hasHeader_ = false;    // from InData on: whether the input had a header line
-    bool afterEmpty_ = false;   // in InData: the line before was empty
-    std::string open_;          // in InQuotedCell: the record so far
-    std::size_t openFrom_ = 0;  // and its first line
+    HeaderSearch headerSearch_;        // in BeforeData, with columns chosen by name
+    bool hasHeader_ = false;           // from InData on: whether the input had a header line
+    std::size_t linesUnderHeader_ = 0; // in UnderHeader: the lines taken into the header
+    bool afterEmpty_ = false;          // in InData: the line before was empty
+    std::string open_;                 // in InQuotedCell: the record so far
+    std::size_t openFrom_ = 0;         // and its first line
     QuoteScanner quotes_{Separator::Semicolon}; // of open_
 
     LineProcessor main_;
