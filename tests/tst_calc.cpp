@@ -677,6 +677,14 @@ void TestCalc::fields_data()
         << QByteArray("brumo-calc: standard input: --fields: entry 1 (temperature): no column "
                       "named \"T\"; line 1 has \"T\\u00a0\"\n")
         << 2;
+    QTest::newRow("names asked of a log without a names line")
+        << QStringList{"-f", "Temperature,=120,Pressure,Humidity"}
+        << QByteArray("01.12.26;00:00;3,9;80;1012,3\n01.12.26;00:10;3,7;77;1012,3\n")
+        << QByteArray()
+        << QByteArray("brumo-calc: standard input: --fields: the input has no line of names (each "
+                      "line holds numbers, as readings do); choose the columns by their numbers, "
+                      "such as -f 3,=120,5,4\n")
+        << 2;
     QTest::newRow("name not there in 100 lines")
         << QStringList{"-f", "T,=0,P,Feuchte"}
         << "T;P;RH\n" + QByteArray("20;1013;50\n").repeated(200) << QByteArray()

@@ -14,6 +14,7 @@ void HeaderSearch::restart()
     looked_ = 0;
     bestGuess_.clear();
     bestGuessNames_ = 0;
+    allHoldNumbers_ = true;
     near_ = {};
     seen_ = {};
 }
@@ -52,8 +53,14 @@ HeaderSearch::Look HeaderSearch::look(std::string_view line, std::size_t number,
     }
     // The line with the most fields that are names.
     std::size_t names = 0;
-    for (const Field &f : *fields)
-        names += !trim(f.text).empty() && !isNumber(trim(f.text), true);
+    bool numbers = false;
+    for (const Field &f : *fields) {
+        const std::string_view t = trim(f.text);
+        const bool number = isNumber(t, true);
+        names += !t.empty() && !number;
+        numbers = numbers || number;
+    }
+    allHoldNumbers_ = allHoldNumbers_ && numbers;
     if (bestGuess_.empty() || names > bestGuessNames_) {
         bestGuess_.assign(text);
         bestGuessNames_ = names;
@@ -76,6 +83,10 @@ std::string HeaderSearch::whyNone(Auswahl &auswahl, bool givenUp) const
     }
     if (bestGuess_.empty()) {
         why = _("the input has no header line");
+    } else if (allHoldNumbers_) {
+        // A station program's log as it writes it: data from the first line.
+        why = _("the input has no line of names (each line holds numbers, as readings do); "
+                "choose the columns by their numbers, such as -f 3,=120,5,4");
     } else {
         FieldSplitter splitter;
         const std::string_view guess = bestGuess_;

@@ -41,6 +41,7 @@ class HeaderSearch
     std::size_t looked_ = 0;
     std::string bestGuess_;
     std::size_t bestGuessNames_ = 0;
+    bool allHoldNumbers_ = true; // every line looked at has a field that is a number
     // For each name asked for, the first line with names that begin with it
     // or hold it ("temperature_2m (°C)" for "temperature_2m"), and those.
     struct Near {
