@@ -184,6 +184,16 @@ CASES = [
      b"Zeit;T;P;RH\n;Grad Celsius;hPa;%\n;C;mbar;rh\n;a;b;c\n;d;e;f\n1;20;1013;50\n",
      ["-f", "T,=0,P,RH"], 1, [None, None, None, None, ("20", "0", "1013", "50")],
      ['5: field 2 (temperature): "d" is not a number']),
+    ("rows of statistics under the table (a spreadsheet saved as text)",
+     "Datum;Zeit;T;RH;P\r\n01.12.26;00:00;3,9;80;1012,3\r\n01.12.26;00:10;3,7;77;1012,3\r\n"
+     "Minimum;;3,7;77;1012,3\r\nMittelwert;;3,8;78,5;1012,3\r\n".encode(),
+     ["-f", "T,=120,P,RH"], 0,
+     [("3.9", "120", "1012.3", "80"), ("3.7", "120", "1012.3", "77"), None, None],
+     ['2 lines (the first: line 4) are rows of statistics ("Minimum") under the table, '
+      "not readings; they get no values"]),
+    ("a word in a column of words is no statistics",
+     b"Station;T;P;RH\nTotal;20;1013;50\n", ["-f", "T,=0,P,RH"], 0,
+     [("20", "0", "1013", "50")], []),
     ("every pressure a declared gap",
      b"T;P;RH\n20;-999;50\n21;-999;50\n", ["--missing=-999", "-f", "1,=0,2,3"], 0,
      [None, None], ["no line gave a point: 2 of 2 lines have a reading declared missing"]),

@@ -15,6 +15,8 @@ class TestNumbers : public QObject
   private slots:
     void read_data();
     void read();
+    void statisticsWord_data();
+    void statisticsWord();
 };
 
 void TestNumbers::read_data()
@@ -62,6 +64,29 @@ void TestNumbers::read()
     if (!std::isnan(wert))
         QCOMPARE(got, wert);
     QCOMPARE(QByteArray::fromStdString(warum), why);
+}
+
+// The first field of a row of statistics under a table.
+void TestNumbers::statisticsWord_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("statistics");
+
+    QTest::newRow("German, as a spreadsheet writes it") << QByteArray("Mittelwert") << true;
+    QTest::newRow("any case, a colon after it") << QByteArray("TOTAL:") << true;
+    QTest::newRow("abbreviated with a point") << QByteArray("Max.") << true;
+    QTest::newRow("a word holding one") << QByteArray("Minimumthermometer") << false;
+    QTest::newRow("a station's name") << QByteArray("Buero") << false;
+    QTest::newRow("a date") << QByteArray("01.12.26") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestNumbers::statisticsWord()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, statistics);
+    QCOMPARE(isStatisticsWord(std::string_view(text.constData(), std::size_t(text.size()))),
+             statistics);
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

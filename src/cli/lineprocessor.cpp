@@ -7,6 +7,8 @@
 #include "berechne.h"
 #include "bereich.h"
 #include "messages.h"
+#include "numbers.h"
+#include "text.h"
 
 #include <utility>
 #include <vector>
@@ -23,6 +25,14 @@ void LineProcessor::line(const RowContext &c, std::string_view line, std::size_t
         splitter_, line, separator, asItCame.yes ? c.auswahl->letzteSpalte() : std::size_t(-1));
     if (passed && isCommentLine(line)) {
         writer_.passedRow(c, line, asItCame, fields, nullptr, number);
+        return;
+    }
+    if (c.keyField && !fields.empty() && isStatisticsWord(trim(fields[0].text))) {
+        if (!tally_.statistics.lines || number < tally_.statistics.first)
+            tally_.statisticsKey.assign(trim(fields[0].text));
+        tally_.statistics.add(number);
+        if (passed)
+            writer_.passedRow(c, line, asItCame, fields, nullptr, number);
         return;
     }
     Punkt p;
@@ -143,6 +153,9 @@ void InputTally::add(const InputTally &other)
         altitude = other.altitude;
     }
     stationLike.count.add(other.stationLike.count);
+    if (other.statistics.lines && (!statistics.lines || other.statistics.first < statistics.first))
+        statisticsKey = other.statisticsKey;
+    statistics.add(other.statistics);
     lines += other.lines;
     points += other.points;
     missing += other.missing;

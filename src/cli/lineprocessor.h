@@ -34,6 +34,10 @@ struct InputTally {
     // altitude the altitude, of the first.
     Implausible stationLike;
     std::string altitude;
+    // Rows of statistics under the table (not computed), and the first one's
+    // first field.
+    LineCount statistics;
+    std::string statisticsKey;
     std::size_t lines = 0;   // data lines
     std::size_t points = 0;  // computed
     std::size_t missing = 0; // with a reading declared missing

@@ -218,6 +218,25 @@ bool isSpreadsheetError(std::string_view text)
     return false;
 }
 
+bool isStatisticsWord(std::string_view text)
+{
+    static constexpr std::string_view words[] = {
+        "minimum", "maximum", "min", "max",  "mittelwert", "mittel", "durchschnitt",
+        "summe",   "average", "avg", "mean", "total",      "sum",    "median"};
+    if (text.empty() || !((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z')))
+        return false;
+    if (text.back() == ':' || text.back() == '.')
+        text.remove_suffix(1);
+    std::string lower(text);
+    for (char &c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    for (const std::string_view w : words)
+        if (lower == w)
+            return true;
+    return false;
+}
+
 bool readNumber(std::string_view text, float &value, std::string &why, bool comma)
 {
     if (text.empty()) {

@@ -16,6 +16,10 @@ bool isNumber(std::string_view text, bool comma = false);
 // Whether text is one of the error values a spreadsheet writes into a cell
 // whose formula failed (#NV, #DIV/0!, #N/A, ...).
 bool isSpreadsheetError(std::string_view text);
+// Whether a trimmed field names a statistic of the rows above it, as the row
+// under a table that a spreadsheet or a station program adds: "Minimum",
+// "Mittelwert", "Total:".
+bool isStatisticsWord(std::string_view text);
 
 // Reads one number, rounded to the nearest single-precision value. On failure
 // returns false and says in why what was found and what was expected.

@@ -102,6 +102,8 @@ void ReadLoop::read(int fd, const std::string &name)
     context_.dialect.separator.reset();
     state_ = State::FirstLine;
     afterEmpty_ = false;
+    keyDecided_ = false;
+    context_.keyField = false;
     headerSearch_.restart();
     const ReadEnd end = reader_.read(fd, *this);
     if (status_.value() == 2)
@@ -202,6 +204,18 @@ void ReadLoop::summary()
                                                "fields; to read four of their columns, choose "
                                                "them with -f (see brumo-calc --help)",
                                                n.lines)));
+    if (const LineCount &n = t.statistics; n.lines)
+        out_.message(where + aboutLines(n.lines, n.first,
+                                        _("line %s is a row of statistics (%s) under the table, "
+                                          "not a reading; it gets no values"),
+                                        plural("%s line (the first: line %s) is a row of "
+                                               "statistics (%s) under the table, not a reading; "
+                                               "it gets no values",
+                                               "%s lines (the first: line %s) are rows of "
+                                               "statistics (%s) under the table, not readings; "
+                                               "they get no values",
+                                               n.lines),
+                                        {quoted(t.statisticsKey)}));
     implausible(t);
     // Rejected lines are named one by one; lines with a declared gap are not.
     if (t.missing && !t.points) {
@@ -426,6 +440,8 @@ void ReadLoop::record(std::string_view line, std::size_t number)
 
 void ReadLoop::dataLine(std::string_view line, std::size_t number)
 {
+    if (!keyDecided_ && context_.dialect.wholeLines && !isCommentLine(line))
+        decideKeyField(line);
     if (options_.asList) {
         main_.line(context_, line, number); // the list's blank lines count the points
         return;
@@ -433,6 +449,21 @@ void ReadLoop::dataLine(std::string_view line, std::size_t number)
     pending_.push_back({line, number});
     if (pending_.size() == mostPending)
         workOnPending();
+}
+
+// Whether the first field is a key that the data rows fill with a number, a
+// date or a time, so that a word there is a row of statistics: told by the
+// input's first data line, where the first column is not chosen.
+void ReadLoop::decideKeyField(std::string_view line)
+{
+    keyDecided_ = true;
+    for (const Groesse g : groessen)
+        if (auswahl_.spalte(g) == 1)
+            return;
+    Separator separator;
+    const std::vector<Field> &fields = context_.dialect.split(splitter_, line, separator, 2);
+    const std::string_view key = fields.empty() ? std::string_view() : trim(fields[0].text);
+    context_.keyField = !key.empty() && isDigit(key[0]);
 }
 
 // The lines before the data: sep=X, then the header line or the first data line.

@@ -73,6 +73,7 @@ class ReadLoop : private LineSink
     void passThroughHeader();
     void record(std::string_view line, std::size_t number);
     void dataLine(std::string_view line, std::size_t number);
+    void decideKeyField(std::string_view line);
     void endOfInput();
     void summary();
     void implausible(const InputTally &t);
@@ -126,6 +127,7 @@ class ReadLoop : private LineSink
     bool hasHeader_ = false;           // from InData on: whether the input had a header line
     std::size_t linesUnderHeader_ = 0; // in UnderHeader: the lines taken into the header
     bool afterEmpty_ = false;          // in InData: the line before was empty
+    bool keyDecided_ = false;          // context_.keyField is set for this input
     std::string open_;                 // in InQuotedCell: the record so far
     std::size_t openFrom_ = 0;         // and its first line
     QuoteScanner quotes_{Separator::Semicolon}; // of open_

@@ -52,6 +52,9 @@ struct RowContext {
     bool ortsdruck = false;
     // Values no weather has had are counted (not --no-plausibility).
     bool plausibility = true;
+    // The first field is no chosen column and the input's first data line
+    // has a number or a time there: a word there makes a row of statistics.
+    bool keyField = false;
     // The input in messages; empty for a point from the command line.
     std::string inputName;
 };
