@@ -679,7 +679,7 @@ void TestCalc::fields_data()
         << 2;
     QTest::newRow("names asked of a log without a names line")
         << QStringList{"-f", "Temperature,=120,Pressure,Humidity"}
-        << QByteArray("01.12.26;00:00;3,9;80;1012,3\n01.12.26;00:10;3,7;77;1012,3\n")
+        << QByteArray("01.12.26;00:00;3,9;80;1012,3\n;;;;\n01.12.26;00:10;3,7;77;1012,3\n")
         << QByteArray()
         << QByteArray("brumo-calc: standard input: --fields: the input has no line of names (each "
                       "line holds numbers, as readings do); choose the columns by their numbers, "
@@ -826,6 +826,10 @@ void TestCalc::fields_data()
         << QStringList{"--no-header", "-f", "T,=0,P,RH"}
         << QByteArray("T;P;RH\n20;1013;50\n\n# end of day\n20;1013;50\n")
         << row + "# end of day;;;" + none + "\n" + row << QByteArray() << 0;
+    QTest::newRow("a quote in a comment opens no cell: the next line keeps its row")
+        << QStringList{"--no-header", "-f", "1,=0,2,3"}
+        << QByteArray("T;P;RH\n20;1013;50\n# x;\"abc\n20;1013;50\n")
+        << row + "# x;abc;;" + none + "\n" + row << QByteArray() << 0;
     QTest::newRow("a comment in a list is left out")
         << QStringList{"--list", "-f", "1,=0,2,3"}
         << QByteArray("T;P;RH\n20;1013;50\n# Wartung\n20;1013;50\n")

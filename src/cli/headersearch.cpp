@@ -31,6 +31,9 @@ HeaderSearch::Look HeaderSearch::look(std::string_view line, std::size_t number,
     fields = &splitter_.split(text, separator);
     if (auswahl.hatAlleNamen(*fields))
         return Look::Found;
+    // A line of separators only or a <br> tells nothing of what the lines are.
+    if (isSkippedLine(line) && !isCommentLine(line))
+        return ++looked_ == within ? Look::GivenUp : Look::NotYet;
     for (const Groesse g : groessen) {
         Near &n = near_[std::size_t(g)];
         const std::string &wanted = auswahl.name(g);

@@ -339,16 +339,16 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
     // With --fields every line after the header keeps its row, a comment too.
     const bool skipped = isSkippedLineFast(line);
     const bool keptComment = skipped && keepsComments() && isCommentLine(line);
+    if (keptComment) {
+        // One line whatever it holds, in its place: under the header among
+        // the header's rows while they wait.
+        if (state_ == State::UnderHeader && headerPending_)
+            headerRows_.push_back({std::string(line), number});
+        else
+            dataLine(line, number);
+        return true;
+    }
     if (state_ == State::UnderHeader) {
-        if (keptComment) {
-            // In its place: among the header's rows while they wait, else as
-            // the data line it stands before.
-            if (headerPending_)
-                headerRows_.push_back({std::string(line), number});
-            else
-                dataLine(line, number);
-            return true;
-        }
         if (skipped || headerGoesOn(line, number))
             return true;
         state_ = State::InData;
@@ -357,7 +357,7 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
     if (!skipped && std::exchange(afterEmpty_, false) && context_.dialect.wholeLines &&
         otherTable(line, number))
         return true;
-    if (skipped && !keptComment)
+    if (skipped)
         return true;
     record(line, number);
     return true;
