@@ -125,7 +125,9 @@ std::size_t outputBound(const std::vector<std::string_view> &inputs)
     std::size_t widest = 0;
     for (const std::string_view input : inputs)
         widest = std::max(widest, input.size());
-    std::size_t bound = 0;
+    // The header names the columns of an input without one "Spalte 1234567;",
+    // at most 16 bytes for a field that takes one byte at least.
+    std::size_t bound = 16 * widest;
     for (const std::string_view input : inputs) {
         const std::size_t lines = std::size_t(std::count(input.begin(), input.end(), '\n')) + 2;
         bound += 4 * input.size() + lines * (1400 + widest);
@@ -180,7 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Any shape: output grows with what was read, never because of an option.
     // Each input is read whole on its own (the same file twice is read
     // twice); each of its lines gives at most a point's list (some 1.3 kB) or
-    // a row as wide as the widest header, and the header is one input's line.
+    // a row as wide as the widest header; the header is written once, with
+    // names as wide as one input's line, or made up for each of its fields.
     check(rows.size() <=
           outputBound(inputs == 0 ? std::vector{first} : std::vector{first, second}));
     if (status == 2)
