@@ -61,6 +61,21 @@ WEATHERLINK = (b"\t\tTemp\tHi\tLow\tOut\tDew\tWind\r\n"
                b"Date\tTime\tOut\tTemp\tTemp\tHum\tPt.\tSpeed\r\n"
                b"01.12.26\t0:00\t3.4\t3.5\t3.3\t85\t1.2\t0.0\r\n"
                b"01.12.26\t0:30\t---\t---\t---\t---\t---\t---\r\n")
+# A USB logger's export as its software writes it: a title line first.
+HOBO = ("\"Plot Title: Buero\"\n"
+        "\"#\",\"Date Time, GMT+01:00\",\"Temp, \u00b0C (LGR S/N: 1)\",\"RH, % (LGR S/N: 1)\","
+        "\"Host Connected\",\"End Of File\"\n"
+        "1,12/11/26 08:00:00 AM,21.219,42.343,,\n"
+        "2,12/11/26 08:10:00 AM,21.3,42.1,Logged,Logged\n").encode()
+# A test reference year: a description, its names, a line of stars, the table.
+TRY = (b"Koordinatensystem : Lambert konform konisch\n"
+       b"Hoehenlage        : 107 Meter ueber NN\n"
+       b"\tErstellung des Datensatzes im Mai 2016\n"
+       b"p  Luftdruck in Standorthoehe [hPa]\n"
+       b"RW      HW MM DD HH     t    p  WR   WG N    x  RF\n"
+       b"***\n"
+       b"4201500 2848500  1  1  1  -1.6  1005 240  3.0 8  3.2  90\n"
+       b"4201500 2848500  1  1  2  -1.7  1005 240  3.1 8  3.2  91\n")
 
 CASES = [
     ("weather service, -999 declared", DWD_TU, ["--missing=-999", "-f", "TT_TU,=48,=1013,RF_TU"], 0,
@@ -154,6 +169,21 @@ CASES = [
      [("3.4", "0", "1003.7", "89"), None],
      ["6: field 2 (temperature): empty", "8: another table starts here",
       "line 6 has an empty field where a reading belongs"]),
+    ("Open-Meteo by numbers: where its table starts, told", OPEN_METEO,
+     ["--station-pressure", "-f", "2,=38,5,3"], 1,
+     [("3.4", "0", "1003.7", "89"), None],
+     ["4: warning: the table seems to start here, with its line of names; 2 lines before it "
+      "are left out (to say so: --header-line=4)", "6: field 2 (temperature): empty",
+      "8: another table starts here", "line 6 has an empty field where a reading belongs"]),
+    ("a logger's title decides neither separator nor width", HOBO, ["-f", "3,=250,=1013.25,4"], 0,
+     [("21.219", "250", "1013.25", "42.343"), ("21.3", "250", "1013.25", "42.1")],
+     ["2: warning: the table seems to start here, with its line of names; 1 line before it is "
+      "left out (to say so: --header-line=2)"]),
+    ("a test reference year's description is no table", TRY,
+     ["-f", "6,=107,7,12"], 0,
+     [("-1.6", "107", "1005", "90"), ("-1.7", "107", "1005", "91")],
+     ["7: warning: the table seems to start here, without a line of names; 6 lines before it "
+      "are left out"]),
     ("WeatherLink: tabs, two header lines", WEATHERLINK,
      ["--missing=---", "-f", "3,=38,=1013,6"], 0,
      [None, ("3.4", "38", "1013", "85"), None], []),
@@ -174,12 +204,14 @@ CASES = [
      "Zeit;T;RH;P\n2026-12-13 00:00:00;2.6 \u00b0C;83%;1013.5 hPa\n"
      "2026-12-13 00:10:00;2.7 \u00b0C;83%;1013.5 hPa\n".encode(), ["-f", "T,=0,P,RH"], 1,
      [None, None], ['2: field 2 (temperature): "2.6 \u00b0C" is not a number',
-                    '3: field 2 (temperature): "2.7 \u00b0C" is not a number']),
+                    '3: field 2 (temperature): "2.7 \u00b0C" is not a number',
+                    "no line gave a point: all 2 lines were rejected"]),
     ("a USB logger's date is no units line: its lines named",
      "Buero,Time,Celsius(\u00b0C),Humidity(%rh),dew point(\u00b0C),Serial Number\n"
      "1,11/12/2026 08:00:00,20.5,45.9,9.6,012345678\n"
      "2,11/12/2026 08:10:00,20.6,45.8,9.6\n".encode(), [], 1, [],
-     ["2: 2 fields, expected 4", "3: 2 fields, expected 4"]),
+     ["2: 2 fields, expected 4", "3: 2 fields, expected 4",
+      "no line gave a point: all 2 lines were rejected"]),
     ("three lines under the header belong to it, a fourth is data",
      b"Zeit;T;P;RH\n;Grad Celsius;hPa;%\n;C;mbar;rh\n;a;b;c\n;d;e;f\n1;20;1013;50\n",
      ["-f", "T,=0,P,RH"], 1, [None, None, None, None, ("20", "0", "1013", "50")],

@@ -558,7 +558,9 @@ void TestCalc::plausibility_data()
                       "like a mark of a missing reading; if it is one, say so: --missing=-9999\n"
                       "brumo-calc: standard input:2: field 1 (temperature): \"\\u221299.9\" "
                       "looks like a mark of a missing reading; if it is one, say so: "
-                      "--missing=-99.9\n")
+                      "--missing=-99.9\n"
+                      "brumo-calc: standard input: no line gave a point: all 2 lines were "
+                      "rejected\n")
         << 1;
     QTest::newRow("a mark declared with a minus sign is that number")
         << QStringList{"--no-header",
@@ -874,7 +876,9 @@ void TestCalc::bounds_data()
         << QByteArray("brumo-calc: standard input:2: field 10000 (humidity): missing; the line "
                       "has 4 fields\n"
                       "brumo-calc: standard input:3: field 10000 (humidity): missing; the line "
-                      "has 4 fields\n")
+                      "has 4 fields\n"
+                      "brumo-calc: standard input: no line gave a point: all 2 lines were "
+                      "rejected\n")
         << 1;
     QTest::newRow("chosen column beyond the header, in a longer line")
         << QStringList{"--no-header", "-f", "2,=0,3,5"} << QByteArray("a;b;c;d\n1;20;1013;x;50\n")

@@ -24,6 +24,7 @@ void LineProcessor::line(const RowContext &c, std::string_view line, std::size_t
     const std::vector<Field> &fields = c.dialect.split(
         splitter_, line, separator, asItCame.yes ? c.auswahl->letzteSpalte() : std::size_t(-1));
     if (passed && isCommentLine(line)) {
+        ++tally_.comments;
         writer_.passedRow(c, line, asItCame, fields, nullptr, number);
         return;
     }
@@ -62,6 +63,8 @@ void LineProcessor::line(const RowContext &c, std::string_view line, std::size_t
     if (computed) {
         ++tally_.points;
         checkPlausible(c, p, number);
+    } else if (read != Auswahl::Ergebnis::Fehlt) {
+        ++tally_.rejected;
     }
     // With --fields the line keeps its row, without values where it has none.
     if (passed)
@@ -156,7 +159,9 @@ void InputTally::add(const InputTally &other)
     if (other.statistics.lines && (!statistics.lines || other.statistics.first < statistics.first))
         statisticsKey = other.statisticsKey;
     statistics.add(other.statistics);
+    comments += other.comments;
     lines += other.lines;
     points += other.points;
     missing += other.missing;
+    rejected += other.rejected;
 }

@@ -38,9 +38,23 @@ struct InputTally {
     // first field.
     LineCount statistics;
     std::string statisticsKey;
-    std::size_t lines = 0;   // data lines
-    std::size_t points = 0;  // computed
-    std::size_t missing = 0; // with a reading declared missing
+    // Every record handed over is one of: a comment's row, a row of
+    // statistics, or a data line; and every data line one of: a point, a
+    // declared gap, or a line named in a message of its own.
+    std::size_t comments = 0; // comments that keep their rows
+    std::size_t lines = 0;    // data lines
+    std::size_t points = 0;   // computed
+    std::size_t missing = 0;  // with a reading declared missing
+    std::size_t rejected = 0; // named, without values
+
+    std::size_t records() const
+    {
+        return comments + statistics.lines + lines;
+    }
+    bool addsUp() const
+    {
+        return lines == points + missing + rejected;
+    }
 
     void add(const InputTally &other);
 };

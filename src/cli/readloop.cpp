@@ -6,7 +6,9 @@
 #include "i18n.h"
 
 #include "bereich.h"
+#include "invariant.h"
 #include "numbers.h"
+#include "tablestart.h"
 #include "text.h"
 #include "zahltext.h"
 
@@ -19,10 +21,11 @@ namespace {
 // More lines wait for the rows of those before.
 constexpr std::size_t mostPending = 4096;
 
-// Lines under the header line that can belong to it: a second line of names
-// (WeatherLink), units, and one more (the processing line of a Campbell TOA5
-// file). Beyond, a line is data, and gets values or a message.
-constexpr std::size_t mostLinesUnderHeader = 3;
+// Where columns are chosen by number, the lines that show where the table
+// starts: its title, a description (33 lines in a test reference year file),
+// a line of names and lines of readings.
+constexpr std::size_t mostSampled = 64;
+constexpr std::size_t mostSampledBytes = std::size_t(1) << 18;
 
 // A first line "sep=;" as Excel writes and reads it.
 std::optional<char> separatorLine(std::string_view line)
@@ -104,6 +107,11 @@ void ReadLoop::read(int fd, const std::string &name)
     afterEmpty_ = false;
     keyDecided_ = false;
     context_.keyField = false;
+    account_ = {};
+    sampling_ = context_.dialect.wholeLines && !auswahl_.mitNamen() && !options_.headerLine;
+    sampled_.clear();
+    sampledNumbers_.clear();
+    sampledBytes_ = 0;
     headerSearch_.restart();
     const ReadEnd end = reader_.read(fd, *this);
     if (status_.value() == 2)
@@ -128,6 +136,8 @@ void ReadLoop::message(std::size_t number, const std::string &why)
 
 void ReadLoop::endOfInput()
 {
+    if (sampling_)
+        endSample();
     if (state_ == State::InQuotedHeader) {
         // Read as the first line it would have been, a data line or the header.
         joined_.push_back(std::move(open_));
@@ -151,19 +161,21 @@ void ReadLoop::endOfInput()
     if (state_ == State::UnderHeader)
         state_ = State::InData; // the header is complete
     workOnPending();
+    InputTally t = main_.takeTally();
+    t.add(scheduler_.takeTally());
+    BRUMO_INVARIANT(t.addsUp());
+    BRUMO_INVARIANT(account_.others() + t.records() == account_.read);
     if ((state_ == State::FirstLine || state_ == State::BeforeData) && auswahl_.mitNamen() &&
         status_.value() != 2) {
         noHeader(false);
         return;
     }
-    summary();
+    summary(t);
 }
 
 // What is said once about an input's lines, when it ends.
-void ReadLoop::summary()
+void ReadLoop::summary(const InputTally &t)
 {
-    InputTally t = main_.takeTally();
-    t.add(scheduler_.takeTally());
     const std::string where = wherePrefix(context_.inputName);
     if (const LineCount &n = t.longer; n.lines) {
         const std::string than = widthInput_ != inputs_ ? widthFrom_
@@ -218,8 +230,13 @@ void ReadLoop::summary()
                                         {quoted(t.statisticsKey)}));
     implausible(t);
     // Rejected lines are named one by one; lines with a declared gap are not.
-    if (t.missing && !t.points) {
-        const std::size_t rejected = t.lines - t.missing;
+    // Of an input where none gave a point, that is said once as well.
+    if (!t.points && !t.missing && t.rejected > 1) {
+        // TRANSLATORS: how many lines the input has ("5 lines").
+        out_.message(where + format(_("no line gave a point: all %s were rejected"),
+                                    {countedLines(t.rejected)}));
+    } else if (t.missing && !t.points) {
+        const std::size_t rejected = t.rejected;
         // TRANSLATORS: the number of lines with a declared missing reading, then how many lines the
         // input has ("5 lines").
         std::string what = format(plural("no line gave a point: %s of %s has a reading declared "
@@ -281,6 +298,9 @@ void ReadLoop::implausible(const InputTally &t)
 
 bool ReadLoop::line(std::string_view line, std::size_t number)
 {
+    if (sampling_)
+        return sample(line, number);
+    ++account_.read;
     if (state_ == State::InQuotedCell || state_ == State::InQuotedHeader) {
         // The quoted cell goes on: the line break is part of it. Only the new
         // bytes are looked at, so a quote that is never closed costs no more
@@ -292,9 +312,11 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
                            {std::to_string(LineReader::longest)}));
             status_.failed();
             open_.clear();
+            account_.unread += 2; // its first line and this one; those between went on it
             state_ = header ? State::BeforeData : State::InData;
             return true;
         }
+        ++account_.continued;
         open_ += '\n';
         open_ += line;
         quotes_.feed("\n");
@@ -311,14 +333,18 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
         dataLine(joined_.back(), openFrom_);
         return true;
     }
-    if (state_ == State::OtherTable)
+    if (state_ == State::OtherTable) {
+        ++account_.unread;
         return true;
+    }
     if (trim(line).empty()) {
+        ++account_.skipped;
         afterEmpty_ = state_ == State::InData || state_ == State::UnderHeader;
         return true;
     }
     if (state_ == State::FirstLine || state_ == State::BeforeData) {
         if (options_.headerLine && number < options_.headerLine) {
+            ++account_.preamble;
             state_ = State::BeforeData;
             return true;
         }
@@ -342,24 +368,90 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
     if (keptComment) {
         // One line whatever it holds, in its place: under the header among
         // the header's rows while they wait.
-        if (state_ == State::UnderHeader && headerPending_)
+        if (state_ == State::UnderHeader && headerPending_) {
+            ++account_.skipped;
             headerRows_.push_back({std::string(line), number});
-        else
+        } else
             dataLine(line, number);
         return true;
     }
+    if (skipped) {
+        ++account_.skipped;
+        return true;
+    }
     if (state_ == State::UnderHeader) {
-        if (skipped || headerGoesOn(line, number))
+        if (headerGoesOn(line, number)) {
+            ++account_.header;
             return true;
+        }
         state_ = State::InData;
     }
     // A comment is no table's header: the empty line still counts after it.
-    if (!skipped && std::exchange(afterEmpty_, false) && context_.dialect.wholeLines &&
-        otherTable(line, number))
+    if (std::exchange(afterEmpty_, false) && context_.dialect.wholeLines &&
+        otherTable(line, number)) {
+        ++account_.unread;
         return true;
-    if (skipped)
-        return true;
+    }
     record(line, number);
+    return true;
+}
+
+bool ReadLoop::sample(std::string_view line, std::size_t number)
+{
+    // A sep= line says what the separator is.
+    if (std::all_of(sampled_.begin(), sampled_.end(),
+                    [](const std::string &l) { return trim(l).empty(); }) &&
+        separatorLine(line)) {
+        endSample();
+        return this->line(line, number);
+    }
+    sampled_.emplace_back(line);
+    sampledNumbers_.push_back(number);
+    sampledBytes_ += line.size() + 1;
+    if (sampled_.size() == mostSampled || sampledBytes_ >= mostSampledBytes)
+        return endSample();
+    return true;
+}
+
+// Reads the sampled lines from where the table starts; those before it are
+// named once, and where it starts with a line of names, how to say so.
+bool ReadLoop::endSample()
+{
+    sampling_ = false;
+    const std::vector<std::string_view> lines(sampled_.begin(), sampled_.end());
+    std::size_t from = 0;
+    bool names = false;
+    if (const std::optional<TableStart> table = findTable(lines, auswahl_)) {
+        context_.dialect.separator = table->separator;
+        from = table->first;
+        names = table->header;
+    }
+    std::size_t preamble = 0;
+    for (std::size_t i = 0; i < from; ++i) {
+        ++account_.read;
+        if (isSkippedLine(lines[i]))
+            ++account_.skipped;
+        else
+            ++preamble;
+    }
+    account_.preamble += preamble;
+    if (preamble) {
+        const std::string number = std::to_string(sampledNumbers_[from]);
+        const std::string before = format(
+            plural("%s line before it is left out", "%s lines before it are left out", preamble),
+            {std::to_string(preamble)});
+        message(sampledNumbers_[from],
+                format(_("warning: %s"),
+                       {names ? format(_("the table seems to start here, with its line of names; "
+                                         "%s (to say so: --header-line=%s)"),
+                                       {before, number})
+                              : format(_("the table seems to start here, without a line of "
+                                         "names; %s"),
+                                       {before})}));
+    }
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (!line(lines[i], sampledNumbers_[i]))
+            return false;
     return true;
 }
 
@@ -475,9 +567,11 @@ bool ReadLoop::beforeData(std::string_view line, std::size_t number)
     if (std::exchange(state_, State::BeforeData) == State::FirstLine && !header) {
         if (const std::optional<char> sep = separatorLine(line)) {
             if (const std::optional<Separator> separator = separatorNamed(*sep)) {
+                ++account_.header;
                 context_.dialect.separator = separator;
                 return true;
             }
+            ++account_.unread;
             message(number, format(_("%s: brumo-calc reads fields separated by ; , tabs or blanks"),
                                    {quoted(line)}));
             status_.failed();
@@ -487,8 +581,10 @@ bool ReadLoop::beforeData(std::string_view line, std::size_t number)
     if (auswahl_.mitNamen())
         return findHeader(line, number);
 
-    if (!header && isSkippedLine(line))
+    if (!header && isSkippedLine(line)) {
+        ++account_.skipped;
         return true;
+    }
     // Column names, or the first data line.
     Dialect &dialect = context_.dialect;
     if (dialect.wholeLines && !dialect.separator)
@@ -498,7 +594,9 @@ bool ReadLoop::beforeData(std::string_view line, std::size_t number)
     const std::vector<Field> &fields = dialect.split(splitter_, trimmed, separator);
     const bool names = header || auswahl_.istKopf(fields, separator);
     startData(fields, names);
-    if (!names)
+    if (names)
+        ++account_.header;
+    else
         record(line, number);
     return true;
 }
@@ -511,11 +609,14 @@ bool ReadLoop::findHeader(std::string_view line, std::size_t number)
     switch (
         headerSearch_.look(line, number, context_.dialect.separator, auswahl_, fields, separator)) {
     case HeaderSearch::Look::NotYet:
+        ++account_.preamble;
         return true;
     case HeaderSearch::Look::GivenUp:
+        ++account_.preamble;
         noHeader(true);
         return false;
     case HeaderSearch::Look::Found:
+        ++account_.header;
         break;
     }
     std::string why;
@@ -625,11 +726,19 @@ void ReadLoop::workOnPending()
 
 void ReadLoop::unreadable(std::size_t number, const std::string &why)
 {
+    if (sampling_)
+        endSample();
+    ++account_.read;
+    ++account_.unreadable;
     workOnPending();
     main_.reject(context_, number, why);
 }
 
 void ReadLoop::aboutToWait()
 {
+    if (sampling_) {
+        endSample();
+        workOnPending();
+    }
     out_.flush();
 }

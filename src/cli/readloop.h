@@ -61,6 +61,8 @@ class ReadLoop : private LineSink
     void aboutToWait() override;
     void batchDone() override;
 
+    bool sample(std::string_view line, std::size_t number);
+    bool endSample();
     bool beforeData(std::string_view line, std::size_t number);
     bool findHeader(std::string_view line, std::size_t number);
     void noHeader(bool givenUp);
@@ -75,7 +77,7 @@ class ReadLoop : private LineSink
     void dataLine(std::string_view line, std::size_t number);
     void decideKeyField(std::string_view line);
     void endOfInput();
-    void summary();
+    void summary(const InputTally &t);
     void implausible(const InputTally &t);
     void plainHeader();
     void workOnPending();
@@ -102,6 +104,25 @@ class ReadLoop : private LineSink
     // The lines under the header that belong to it, and their numbers.
     std::vector<std::pair<std::string, std::size_t>> headerRows_;
 
+    // What became of the input's lines that the LineProcessor did not see:
+    // with the records it counts (InputTally::records()), each line read is
+    // counted once, which is checked when the input ends.
+    struct LineAccount {
+        std::size_t read = 0;       // handed over by the reader, unreadable ones too
+        std::size_t skipped = 0;    // empty, separators only, a comment without a row of its own
+        std::size_t header = 0;     // sep=, the header line, names or units under it
+        std::size_t preamble = 0;   // before the header or the table: left out
+        std::size_t unread = 0;     // left unread and named as a block (another table, a
+                                    // quote open too long, a sep= line refused)
+        std::size_t continued = 0;  // lines of a record after its first (a quoted line break)
+        std::size_t unreadable = 0; // named one by one by the reader
+        std::size_t others() const
+        {
+            return skipped + header + preamble + unread + continued + unreadable;
+        }
+    };
+    LineAccount account_;
+
     // The input being read. Each line moves it on:
     //   FirstLine      -> BeforeData (a sep=X line, or the next state's first line)
     //   BeforeData     -> InQuotedHeader (a quoted cell of the header goes on)
@@ -123,6 +144,14 @@ class ReadLoop : private LineSink
         OtherTable
     };
     State state_ = State::FirstLine;
+    // At the start of an input whose columns are chosen by number, its first
+    // lines are kept until they show where its table starts (and with what
+    // separator), then read as if just come: until the sample is full, the
+    // input ends or would keep a reader waiting.
+    bool sampling_ = false;
+    std::deque<std::string> sampled_; // the lines, until the next input
+    std::vector<std::size_t> sampledNumbers_;
+    std::size_t sampledBytes_ = 0;
     HeaderSearch headerSearch_;        // in BeforeData, with columns chosen by name
     bool hasHeader_ = false;           // from InData on: whether the input had a header line
     std::size_t linesUnderHeader_ = 0; // in UnderHeader: the lines taken into the header

@@ -223,10 +223,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // which is the input's width and the fifteen values; with several
         // inputs the header is the one written, of the first input to reach
         // its data, and the later inputs' rows are padded to it.
-        const std::size_t width =
-            std::size_t(std::count(written[0].begin(), written[0].end(), ';'));
+        // A field may hold a semicolon in quotes: a blank-separated table's
+        // field that holds one.
+        FieldSplitter splitter;
+        const std::size_t width = splitter.split(written[0], Separator::Semicolon).size();
         for (const std::string_view row : written)
-            check(std::size_t(std::count(row.begin(), row.end(), ';')) >= width);
+            check(splitter.split(row, Separator::Semicolon).size() >= width);
     }
     // Any shape: a header is written once, as two lines before every row.
     if (!noHeader && !written.empty()) {
@@ -252,9 +254,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::vector<std::string_view> read = linesOf(text);
         check(number >= 1 && number <= read.size() && !isCommentLine(read[number - 1]));
     }
+    // By numbers, the lines before a table are named once, with how many.
+    std::size_t preamble = 0;
+    if (const std::size_t at = messages.find("the table seems to start here");
+        at != std::string::npos) {
+        const std::size_t count = messages.find("; ", at);
+        check(count != std::string::npos);
+        preamble = std::strtoul(messages.c_str() + count + 2, nullptr, 10);
+        check(preamble >= 1 && preamble < candidates);
+    }
     if (fields && !names && !noHeader && !otherTable && !headerLine) {
-        // One row a line, the header's aside.
-        check(written.size() == candidates || written.size() + 1 == candidates);
+        // One row a line, the header's and the preamble's aside.
+        check(written.size() + preamble == candidates ||
+              written.size() + preamble + 1 == candidates);
     } else if (fields) {
         check(written.size() <= candidates);
     } else if (!marks) {
