@@ -180,10 +180,11 @@ CASES = [
      ["2: warning: the table seems to start here, with its line of names; 1 line before it is "
       "left out (to say so: --header-line=2)"]),
     ("a test reference year's description is no table", TRY,
-     ["-f", "6,=107,7,12"], 0,
-     [("-1.6", "107", "1005", "90"), ("-1.7", "107", "1005", "91")],
-     ["7: warning: the table seems to start here, without a line of names; 6 lines before it "
-      "are left out"]),
+     ["-f", "6,=107,7,12"], 1,
+     [None, ("-1.6", "107", "1005", "90"), ("-1.7", "107", "1005", "91")],
+     ["5: warning: the table seems to start here, with its line of names; 4 lines before it "
+      "are left out (to say so: --header-line=5)",
+      "6: field 6 (temperature): missing; the line has 1 field"]),
     ("WeatherLink: tabs, two header lines", WEATHERLINK,
      ["--missing=---", "-f", "3,=38,=1013,6"], 0,
      [None, ("3.4", "38", "1013", "85"), None], []),
@@ -223,6 +224,16 @@ CASES = [
      [("3.9", "120", "1012.3", "80"), ("3.7", "120", "1012.3", "77"), None, None],
      ['2 lines (the first: line 4) are rows of statistics ("Minimum") under the table, '
       "not readings; they get no values"]),
+    ("names after the statistics with no table under them: a footer, not another table",
+     b"Zeit;T;P;RH\n1;20;1013;50\nMittelwert;20;1013;50\n\nErstellt mit;WSWin 2.1\n",
+     ["-f", "T,=0,P,RH"], 1, [("20", "0", "1013", "50"), None, None],
+     ['5: field 2 (temperature): "WSWin 2.1" is not a number',
+      'line 3 is a row of statistics ("Mittelwert")']),
+    ("a line of sensor numbers under a station program's header is no reading",
+     b"Datum,Zeit,Temp,Feuchte,Druck\n,,1,2,133\n01.12.26,00:00,3.4,85,1012.3\n",
+     ["-f", "Temp,=120,Druck,Feuchte"], 0, [None, ("3.4", "120", "1012.3", "85")],
+     ["line 2 has nothing in its first field, where the rows have their time or number "
+      "(sensor numbers, channel ids?): not a reading; it gets no values"]),
     ("a word in a column of words is no statistics",
      b"Station;T;P;RH\nTotal;20;1013;50\n", ["-f", "T,=0,P,RH"], 0,
      [("20", "0", "1013", "50")], []),

@@ -231,11 +231,11 @@ void TestFields::dialect()
         d.separator = Separator(given);
     FieldSplitter f;
     std::string_view text(line.constData(), std::size_t(line.size()));
-    Separator got;
+    const Dialect::Split got = d.split(f, text);
     QStringList split;
-    for (const Field &field : d.split(f, text, got))
+    for (const Field &field : got.fields)
         split << QString::fromUtf8(field.text.data(), qsizetype(field.text.size()));
-    QCOMPARE(got, used);
+    QCOMPARE(got.separator, used);
     QCOMPARE(split, fields);
 }
 

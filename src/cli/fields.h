@@ -83,10 +83,16 @@ struct Dialect {
     // its own.
     std::optional<Separator> separator;
 
+    // A line split: its fields (valid until the splitter's next split) and
+    // the separator it was split by.
+    struct Split {
+        const std::vector<Field> &fields;
+        Separator separator;
+    };
     // Splits a line as the input is written; a plain line is trimmed first,
-    // in place. used says by what it was split. At most `most` fields.
-    const std::vector<Field> &split(FieldSplitter &splitter, std::string_view &line,
-                                    Separator &used, std::size_t most = std::size_t(-1)) const;
+    // in place. At most `most` fields.
+    Split split(FieldSplitter &splitter, std::string_view &line,
+                std::size_t most = std::size_t(-1)) const;
 };
 
 // Whether a line holds nothing to read: blanks only, a comment (#),
@@ -113,11 +119,11 @@ inline bool isSkippedLineFast(std::string_view line)
 // tabs counting as blanks.
 Separator plainLine(std::string_view &line, std::optional<Separator> given = std::nullopt);
 
-inline const std::vector<Field> &Dialect::split(FieldSplitter &splitter, std::string_view &line,
-                                                Separator &used, std::size_t most) const
+inline Dialect::Split Dialect::split(FieldSplitter &splitter, std::string_view &line,
+                                     std::size_t most) const
 {
-    used = wholeLines ? *separator : plainLine(line, separator);
-    return splitter.split(line, used, most);
+    const Separator used = wholeLines ? *separator : plainLine(line, separator);
+    return {splitter.split(line, used, most), used};
 }
 
 // Whether a number in a field may use a comma as its decimal mark: wherever

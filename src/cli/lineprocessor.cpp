@@ -13,28 +13,39 @@
 #include <utility>
 #include <vector>
 
-void LineProcessor::line(const RowContext &c, std::string_view line, std::size_t number)
+void LineProcessor::line(const RowContext &c, std::string_view line, std::size_t number,
+                         LineKind kind)
 {
     // A row passed through goes out as it came, separators turned into
     // semicolons, where no field needs quotes: then only the fields that are
     // read need splitting.
     const bool passed = c.dialect.wholeLines && !c.asList;
     const AsItCame asItCame = passed ? AsItCame::scan(c, line) : AsItCame{};
-    Separator separator;
-    const std::vector<Field> &fields = c.dialect.split(
-        splitter_, line, separator, asItCame.yes ? c.auswahl->letzteSpalte() : std::size_t(-1));
-    if (passed && isCommentLine(line)) {
+    const auto [fields, separator] = c.dialect.split(
+        splitter_, line, asItCame.yes ? c.auswahl->letzteSpalte() : std::size_t(-1));
+    switch (kind) {
+    case LineKind::Comment:
         ++tally_.comments;
         writer_.passedRow(c, line, asItCame, fields, nullptr, number);
         return;
-    }
-    if (c.keyField && !fields.empty() && isStatisticsWord(trim(fields[0].text))) {
+    case LineKind::Statistics:
         if (!tally_.statistics.lines || number < tally_.statistics.first)
             tally_.statisticsKey.assign(trim(fields[0].text));
         tally_.statistics.add(number);
         if (passed)
             writer_.passedRow(c, line, asItCame, fields, nullptr, number);
         return;
+    case LineKind::NoKey:
+        // Told right under the header before the rows showed their key: a
+        // reading after all where they have none.
+        if (!c.keyField)
+            break;
+        tally_.noKey.add(number);
+        if (passed)
+            writer_.passedRow(c, line, asItCame, fields, nullptr, number);
+        return;
+    default:
+        break;
     }
     Punkt p;
     std::string why;
@@ -159,6 +170,7 @@ void InputTally::add(const InputTally &other)
     if (other.statistics.lines && (!statistics.lines || other.statistics.first < statistics.first))
         statisticsKey = other.statisticsKey;
     statistics.add(other.statistics);
+    noKey.add(other.noKey);
     comments += other.comments;
     lines += other.lines;
     points += other.points;

@@ -6,6 +6,7 @@
 
 #include "engine.h"
 #include "fields.h"
+#include "linekind.h"
 #include "output.h"
 #include "punkt.h"
 #include "rows.h"
@@ -38,8 +39,10 @@ struct InputTally {
     // first field.
     LineCount statistics;
     std::string statisticsKey;
+    // Lines without the key the rows have (sensor numbers): not computed.
+    LineCount noKey;
     // Every record handed over is one of: a comment's row, a row of
-    // statistics, or a data line; and every data line one of: a point, a
+    // statistics, a line without a key, or a data line; and every data line one of: a point, a
     // declared gap, or a line named in a message of its own.
     std::size_t comments = 0; // comments that keep their rows
     std::size_t lines = 0;    // data lines
@@ -49,7 +52,7 @@ struct InputTally {
 
     std::size_t records() const
     {
-        return comments + statistics.lines + lines;
+        return comments + statistics.lines + noKey.lines + lines;
     }
     bool addsUp() const
     {
@@ -68,7 +71,8 @@ class LineProcessor
   public:
     explicit LineProcessor(Output &out) : out_(out), writer_(out) {}
 
-    void line(const RowContext &c, std::string_view line, std::size_t number);
+    // A record of one of the kinds isRowKind() names.
+    void line(const RowContext &c, std::string_view line, std::size_t number, LineKind kind);
 
     // The values of a point, or false once it is rejected (and named).
     bool compute(const RowContext &c, const Punkt &p, std::size_t number, Werte &w);

@@ -5,12 +5,8 @@
 
 #include "i18n.h"
 
-#include "bereich.h"
-#include "invariant.h"
-#include "numbers.h"
 #include "tablestart.h"
 #include "text.h"
-#include "zahltext.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,20 +22,6 @@ constexpr std::size_t mostPending = 4096;
 // a line of names and lines of readings.
 constexpr std::size_t mostSampled = 64;
 constexpr std::size_t mostSampledBytes = std::size_t(1) << 18;
-
-// A first line "sep=;" as Excel writes and reads it.
-std::optional<char> separatorLine(std::string_view line)
-{
-    // The separator may itself be a tab or a blank, which trimming would take.
-    if (line.size() == 5 && line.substr(0, 4) == "sep=")
-        return line[4];
-    line = trim(line);
-    if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
-        line = line.substr(1, line.size() - 2);
-    if (line.size() == 5 && line.substr(0, 4) == "sep=")
-        return line[4];
-    return std::nullopt;
-}
 
 // The fields of a line up to the last that is not empty.
 std::size_t usedWidth(const std::vector<Field> &fields)
@@ -70,16 +52,16 @@ ReadLoop::ReadLoop(Output &out, RunOptions options, ExitStatus &status)
 
 void ReadLoop::plainHeader()
 {
-    headerDue_ = false;
-    if (headerWritten_ || options_.asList || !options_.withHeader || options_.columns)
+    header_.due = false;
+    if (header_.written || options_.asList || !options_.withHeader || options_.columns)
         return;
-    headerWritten_ = true;
+    header_.written = true;
     writePlainHeader(out_, options_.ortsdruck);
 }
 
 void ReadLoop::finish()
 {
-    if (headerDue_)
+    if (header_.due)
         plainHeader();
 }
 
@@ -89,13 +71,13 @@ void ReadLoop::point(const Punkt &p)
     Werte w;
     // A point refused gets its message alone, as one that cannot be read.
     if (!main_.compute(context_, p, 0, w)) {
-        headerDue_ = false;
+        header_.due = false;
         return;
     }
     plainHeader();
     main_.writer().write(context_, p, w);
     main_.checkPlausible(context_, p, 0);
-    implausible(main_.takeTally());
+    say(plausibilityWarnings(main_.takeTally(), context_.ortsdruck));
 }
 
 void ReadLoop::read(int fd, const std::string &name)
@@ -105,7 +87,12 @@ void ReadLoop::read(int fd, const std::string &name)
     context_.dialect.separator.reset();
     state_ = State::FirstLine;
     afterEmpty_ = false;
-    keyDecided_ = false;
+    // A key in the first field only where that column is no reading.
+    key_ = context_.dialect.wholeLines &&
+                   std::none_of(groessen.begin(), groessen.end(),
+                                [&](Groesse g) { return auswahl_.spalte(g) == 1; })
+               ? KeyField::Undecided
+               : KeyField::No;
     context_.keyField = false;
     account_ = {};
     sampling_ = context_.dialect.wholeLines && !auswahl_.mitNamen() && !options_.headerLine;
@@ -117,7 +104,7 @@ void ReadLoop::read(int fd, const std::string &name)
     if (status_.value() == 2)
         return;
     if (!end.notText.empty()) {
-        headerDue_ = false; // nothing at all goes out for it
+        header_.due = false; // nothing at all goes out for it
         out_.message(wherePrefix(name) + end.notText);
         status_.failed();
         return;
@@ -134,6 +121,176 @@ void ReadLoop::message(std::size_t number, const std::string &why)
     out_.message(wherePrefix(context_.inputName, number) + why);
 }
 
+void ReadLoop::say(const std::vector<Said> &said)
+{
+    for (const Said &s : said)
+        message(s.line, s.text);
+}
+
+// Where the line stands, for its classification.
+LineAt ReadLoop::at() const
+{
+    const bool afterEmpty = afterEmpty_ && context_.dialect.wholeLines;
+    switch (state_) {
+    case State::FirstLine:
+        // From --header-line on, a sep= line is the header too.
+        return options_.headerLine ? LineAt::BeforeData : LineAt::FirstLine;
+    case State::BeforeData:
+        return LineAt::BeforeData;
+    case State::UnderHeader:
+        if (linesUnderHeader_ < mostLinesUnderHeader)
+            return afterEmpty ? LineAt::UnderHeaderAfterEmpty : LineAt::UnderHeader;
+        break;
+    case State::InData:
+        break;
+    default:
+        return LineAt::InData;
+    }
+    return afterEmpty ? LineAt::AfterEmpty : LineAt::InData;
+}
+
+bool ReadLoop::line(std::string_view line, std::size_t number)
+{
+    if (sampling_)
+        return sample(line, number);
+    ++account_.read;
+    switch (state_) {
+    case State::InQuotedHeader:
+    case State::InQuotedCell:
+        return goOnQuoted(line, number);
+    case State::OtherTable:
+        ++account_.unread;
+        return true;
+    case State::FirstLine:
+    case State::BeforeData:
+        if (!trim(line).empty()) {
+            if (options_.headerLine && number < options_.headerLine) {
+                ++account_.preamble;
+                state_ = State::BeforeData;
+                return true;
+            }
+            // A header cell with a line break in it (Alt+Enter in a spreadsheet).
+            if (opensQuote(line, number, State::InQuotedHeader))
+                return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return step(classifier_.classify(line, at(), context_.dialect, key_), line, number);
+}
+
+// The transitions: what a line of a kind does in the state the input is in.
+bool ReadLoop::step(LineKind kind, std::string_view line, std::size_t number)
+{
+    switch (state_) {
+    case State::FirstLine:
+    case State::BeforeData: {
+        if (kind == LineKind::Empty) {
+            ++account_.skipped;
+            return true;
+        }
+        if (kind == LineKind::SeparatorLine)
+            return separatorLine(line, number);
+        state_ = State::BeforeData;
+        if (auswahl_.mitNamen())
+            return findHeader(line, number);
+        // From --header-line on, the first line that is not empty is the
+        // header, whatever it holds.
+        const bool forced = options_.headerLine != 0;
+        if (!forced && (kind == LineKind::Comment || kind == LineKind::Separators)) {
+            ++account_.skipped;
+            return true;
+        }
+        const bool names = forced || kind == LineKind::Names;
+        Dialect &dialect = context_.dialect;
+        if (dialect.wholeLines && !dialect.separator)
+            dialect.separator = separatorOf(line);
+        std::string_view trimmed = line;
+        startTable(dialect.split(splitter_, trimmed).fields, names);
+        if (names)
+            ++account_.header;
+        else
+            record(line, number, kind);
+        return true;
+    }
+    case State::AfterNames:
+        if (kind == LineKind::Empty || kind == LineKind::Separators) {
+            ++account_.skipped;
+            return true;
+        }
+        // Names with a reading under them start a table; with nothing more,
+        // or only text, they are a footer, read as the data line they are.
+        if (kind != LineKind::Comment && classifier_.holdsNumber(line, context_.dialect)) {
+            workOnPending();
+            message(namesAt_, otherTableStartsHere(namesAt_));
+            status_.failed();
+            account_.unread += 2; // the names and this line
+            names_.clear();
+            state_ = State::OtherTable;
+            return true;
+        }
+        // The names may open a quoted cell that this line goes on with.
+        releaseNames();
+        if (state_ == State::InQuotedCell)
+            return goOnQuoted(line, number);
+        return step(kind, line, number);
+    case State::UnderHeader:
+    case State::InData:
+        break;
+    case State::InQuotedHeader:
+    case State::InQuotedCell:
+    case State::OtherTable:
+        BRUMO_INVARIANT(!"a line of a record or of another table is not classified");
+        return true;
+    }
+    switch (kind) {
+    case LineKind::Empty:
+        ++account_.skipped;
+        afterEmpty_ = true;
+        return true;
+    case LineKind::Separators:
+        ++account_.skipped;
+        return true;
+    case LineKind::Comment:
+        // With --fields every line after the header keeps its row, a comment
+        // too: one line whatever it holds, in its place; under the header
+        // among the header's rows while they wait.
+        if (!keepsComments()) {
+            ++account_.skipped;
+        } else if (state_ == State::UnderHeader && header_.pending) {
+            ++account_.skipped;
+            header_.rows.push_back({std::string(line), number});
+        } else {
+            dataLine(line, number, kind);
+        }
+        return true;
+    case LineKind::Units:
+        ++linesUnderHeader_;
+        ++account_.header;
+        if (header_.pending)
+            header_.rows.push_back({std::string(line), number});
+        return true;
+    case LineKind::Names:
+        afterEmpty_ = false;
+        names_.assign(line);
+        namesAt_ = number;
+        state_ = State::AfterNames;
+        return true;
+    case LineKind::SeparatorLine:
+        BRUMO_INVARIANT(!"a sep= line is told only as the first");
+        [[fallthrough]];
+    case LineKind::Statistics:
+    case LineKind::NoKey:
+    case LineKind::Data:
+        break;
+    }
+    state_ = State::InData;
+    afterEmpty_ = false;
+    record(line, number, kind);
+    return true;
+}
+
 void ReadLoop::endOfInput()
 {
     if (sampling_)
@@ -143,20 +300,23 @@ void ReadLoop::endOfInput()
         joined_.push_back(std::move(open_));
         open_.clear();
         state_ = State::BeforeData;
-        beforeData(joined_.back(), openFrom_);
+        const std::string_view record = joined_.back();
+        step(classifier_.classify(record, at(), context_.dialect, key_), record, openFrom_);
         if (state_ != State::InQuotedCell) {
             message(openFrom_,
                     _("a quote opened in this line is not closed by the end of the input"));
             status_.failed();
         }
     }
+    if (state_ == State::AfterNames)
+        releaseNames();
     if (state_ == State::InQuotedCell) {
         message(openFrom_, _("a quote opened in this line is not closed by the end of the input"));
         status_.failed();
         joined_.push_back(std::move(open_));
         open_.clear();
         state_ = State::InData;
-        pending_.push_back({joined_.back(), openFrom_});
+        pending_.push_back({joined_.back(), openFrom_, openKind_});
     }
     if (state_ == State::UnderHeader)
         state_ = State::InData; // the header is complete
@@ -170,230 +330,8 @@ void ReadLoop::endOfInput()
         noHeader(false);
         return;
     }
-    summary(t);
-}
-
-// What is said once about an input's lines, when it ends.
-void ReadLoop::summary(const InputTally &t)
-{
-    const std::string where = wherePrefix(context_.inputName);
-    if (const LineCount &n = t.longer; n.lines) {
-        const std::string than = widthInput_ != inputs_ ? widthFrom_
-                                 : hasHeader_           ? _("the header line")
-                                                        : _("the first line");
-        out_.message(
-            where +
-            aboutLines(n.lines, n.first,
-                       _("line %s has more fields than %s; the extra fields follow the values"),
-                       plural("%s line (the first: line %s) has more fields than %s; the extra "
-                              "fields follow the values",
-                              "%s lines (the first: line %s) have more fields than %s; the extra "
-                              "fields follow the values",
-                              n.lines),
-                       {than}));
-    }
-    if (const LineCount &n = t.emptyField; n.lines)
-        out_.message(where + aboutLines(n.lines, n.first,
-                                        _("line %s has an empty field where a reading belongs; if "
-                                          "empty fields mark missing readings, say so: "
-                                          "--missing='\"\"'"),
-                                        plural("%s line (the first: line %s) has an empty field "
-                                               "where a reading belongs; if empty fields mark "
-                                               "missing readings, say so: --missing='\"\"'",
-                                               "%s lines (the first: line %s) have an empty field "
-                                               "where a reading belongs; if empty fields mark "
-                                               "missing readings, say so: --missing='\"\"'",
-                                               n.lines)));
-    if (const LineCount &n = t.manyFields; n.lines)
-        out_.message(where + aboutLines(n.lines, n.first,
-                                        _("line %s has more than four fields; to read four of "
-                                          "their columns, choose them with -f (see brumo-calc "
-                                          "--help)"),
-                                        plural("%s line (the first: line %s) has more than four "
-                                               "fields; to read four of their columns, choose "
-                                               "them with -f (see brumo-calc --help)",
-                                               "%s lines (the first: line %s) have more than four "
-                                               "fields; to read four of their columns, choose "
-                                               "them with -f (see brumo-calc --help)",
-                                               n.lines)));
-    if (const LineCount &n = t.statistics; n.lines)
-        out_.message(where + aboutLines(n.lines, n.first,
-                                        _("line %s is a row of statistics (%s) under the table, "
-                                          "not a reading; it gets no values"),
-                                        plural("%s line (the first: line %s) is a row of "
-                                               "statistics (%s) under the table, not a reading; "
-                                               "it gets no values",
-                                               "%s lines (the first: line %s) are rows of "
-                                               "statistics (%s) under the table, not readings; "
-                                               "they get no values",
-                                               n.lines),
-                                        {quoted(t.statisticsKey)}));
-    implausible(t);
-    // Rejected lines are named one by one; lines with a declared gap are not.
-    // Of an input where none gave a point, that is said once as well.
-    if (!t.points && !t.missing && t.rejected > 1) {
-        // TRANSLATORS: how many lines the input has ("5 lines").
-        out_.message(where + format(_("no line gave a point: all %s were rejected"),
-                                    {countedLines(t.rejected)}));
-    } else if (t.missing && !t.points) {
-        const std::size_t rejected = t.rejected;
-        // TRANSLATORS: the number of lines with a declared missing reading, then how many lines the
-        // input has ("5 lines").
-        std::string what = format(plural("no line gave a point: %s of %s has a reading declared "
-                                         "missing",
-                                         "no line gave a point: %s of %s have a reading declared "
-                                         "missing",
-                                         t.missing),
-                                  {std::to_string(t.missing), countedLines(t.lines)});
-        if (rejected)
-            what += format(plural(", %s were rejected", ", %s were rejected", rejected),
-                           {std::to_string(rejected)});
-        out_.message(where + what);
-    }
-}
-
-// Values no surface weather has had: computed, but named, with their likely
-// cause.
-void ReadLoop::implausible(const InputTally &t)
-{
-    // Each at its first line, in the order of the lines, with how many more
-    // there are.
-    std::vector<std::pair<LineCount, std::string>> warnings;
-    if (const LineCount &n = t.stationLike.count; n.lines)
-        warnings.push_back({n, format(_("%s hPa at %s m is about the air pressure at that "
-                                        "height, not at sea level (the pressure at the station? "
-                                        "then say so: --station-pressure)"),
-                                      {quoted(t.stationLike.text), quoted(t.altitude)})});
-    for (const Groesse g : groessen) {
-        const InputTally::Implausible &i = t.implausible[std::size_t(g)];
-        if (!i.count.lines)
-            continue;
-        const Spanne s = plausibel(g, context_.ortsdruck);
-        // "-90 to 60 degrees Celsius"
-        const char *range = g == Groesse::Temperatur ? _("%s to %s degrees Celsius")
-                            : g == Groesse::Hoehe    ? _("%s to %s m")
-                            : context_.ortsdruck     ? _("%s to %s hPa at a station")
-                                                     : _("%s to %s hPa at sea level");
-        warnings.push_back(
-            {i.count,
-             // TRANSLATORS: a quantity, the reading as written, the range ("-90 to 60 degrees
-             // Celsius"), the likely cause.
-             format(_("%s %s is beyond what surface weather has had (%s; %s), computed all the "
-                      "same"),
-                    {groessenName(g), quoted(i.text),
-                     format(range, {zahlText(s.von), zahlText(s.bis)}),
-                     wahrscheinlicheUrsache(g, i.wert, i.text, context_.ortsdruck, i.hoehe)})});
-    }
-    std::stable_sort(warnings.begin(), warnings.end(),
-                     [](const auto &a, const auto &b) { return a.first.first < b.first.first; });
-    for (const auto &[n, what] : warnings) {
-        std::string more;
-        if (n.lines > 1)
-            more = format(plural("; so do %s more line", "; so do %s more lines", n.lines - 1),
-                          {std::to_string(n.lines - 1)});
-        out_.message(wherePrefix(context_.inputName, n.first) +
-                     format(_("warning: %s"), {what + more}));
-    }
-}
-
-bool ReadLoop::line(std::string_view line, std::size_t number)
-{
-    if (sampling_)
-        return sample(line, number);
-    ++account_.read;
-    if (state_ == State::InQuotedCell || state_ == State::InQuotedHeader) {
-        // The quoted cell goes on: the line break is part of it. Only the new
-        // bytes are looked at, so a quote that is never closed costs no more
-        // than the lines it takes.
-        const bool header = state_ == State::InQuotedHeader;
-        if (open_.size() + 1 + line.size() > LineReader::longest) {
-            message(openFrom_,
-                    format(_("a quote opened in this line is not closed within %s bytes"),
-                           {std::to_string(LineReader::longest)}));
-            status_.failed();
-            open_.clear();
-            account_.unread += 2; // its first line and this one; those between went on it
-            state_ = header ? State::BeforeData : State::InData;
-            return true;
-        }
-        ++account_.continued;
-        open_ += '\n';
-        open_ += line;
-        quotes_.feed("\n");
-        quotes_.feed(line);
-        if (quotes_.open())
-            return true;
-        joined_.push_back(std::move(open_));
-        open_.clear();
-        if (header) {
-            state_ = State::BeforeData;
-            return beforeData(joined_.back(), openFrom_);
-        }
-        state_ = State::InData;
-        dataLine(joined_.back(), openFrom_);
-        return true;
-    }
-    if (state_ == State::OtherTable) {
-        ++account_.unread;
-        return true;
-    }
-    if (trim(line).empty()) {
-        ++account_.skipped;
-        afterEmpty_ = state_ == State::InData || state_ == State::UnderHeader;
-        return true;
-    }
-    if (state_ == State::FirstLine || state_ == State::BeforeData) {
-        if (options_.headerLine && number < options_.headerLine) {
-            ++account_.preamble;
-            state_ = State::BeforeData;
-            return true;
-        }
-        // A header cell with a line break in it (Alt+Enter in a spreadsheet).
-        if (std::memchr(line.data(), '"', line.size())) {
-            quotes_ = QuoteScanner(context_.dialect.separator ? *context_.dialect.separator
-                                                              : separatorOf(line));
-            quotes_.feed(line);
-            if (quotes_.open()) {
-                open_.assign(line);
-                openFrom_ = number;
-                state_ = State::InQuotedHeader;
-                return true;
-            }
-        }
-        return beforeData(line, number);
-    }
-    // With --fields every line after the header keeps its row, a comment too.
-    const bool skipped = isSkippedLineFast(line);
-    const bool keptComment = skipped && keepsComments() && isCommentLine(line);
-    if (keptComment) {
-        // One line whatever it holds, in its place: under the header among
-        // the header's rows while they wait.
-        if (state_ == State::UnderHeader && headerPending_) {
-            ++account_.skipped;
-            headerRows_.push_back({std::string(line), number});
-        } else
-            dataLine(line, number);
-        return true;
-    }
-    if (skipped) {
-        ++account_.skipped;
-        return true;
-    }
-    if (state_ == State::UnderHeader) {
-        if (headerGoesOn(line, number)) {
-            ++account_.header;
-            return true;
-        }
-        state_ = State::InData;
-    }
-    // A comment is no table's header: the empty line still counts after it.
-    if (std::exchange(afterEmpty_, false) && context_.dialect.wholeLines &&
-        otherTable(line, number)) {
-        ++account_.unread;
-        return true;
-    }
-    record(line, number);
-    return true;
+    say(inputSummary(t, header_.widthInput != inputs_ ? header_.widthFrom : std::string(),
+                     header_.hasNames, context_.ortsdruck));
 }
 
 bool ReadLoop::sample(std::string_view line, std::size_t number)
@@ -401,7 +339,7 @@ bool ReadLoop::sample(std::string_view line, std::size_t number)
     // A sep= line says what the separator is.
     if (std::all_of(sampled_.begin(), sampled_.end(),
                     [](const std::string &l) { return trim(l).empty(); }) &&
-        separatorLine(line)) {
+        ::separatorLine(line)) {
         endSample();
         return this->line(line, number);
     }
@@ -421,7 +359,7 @@ bool ReadLoop::endSample()
     const std::vector<std::string_view> lines(sampled_.begin(), sampled_.end());
     std::size_t from = 0;
     bool names = false;
-    if (const std::optional<TableStart> table = findTable(lines, auswahl_)) {
+    if (const std::optional<TableStart> table = findTable(lines, auswahl_, options_.missing)) {
         context_.dialect.separator = table->separator;
         from = table->first;
         names = table->header;
@@ -435,24 +373,80 @@ bool ReadLoop::endSample()
             ++preamble;
     }
     account_.preamble += preamble;
-    if (preamble) {
-        const std::string number = std::to_string(sampledNumbers_[from]);
-        const std::string before = format(
-            plural("%s line before it is left out", "%s lines before it are left out", preamble),
-            {std::to_string(preamble)});
-        message(sampledNumbers_[from],
-                format(_("warning: %s"),
-                       {names ? format(_("the table seems to start here, with its line of names; "
-                                         "%s (to say so: --header-line=%s)"),
-                                       {before, number})
-                              : format(_("the table seems to start here, without a line of "
-                                         "names; %s"),
-                                       {before})}));
-    }
+    if (preamble)
+        message(sampledNumbers_[from], tableStartsHere(preamble, sampledNumbers_[from], names));
     for (std::size_t i = from; i < lines.size(); ++i)
         if (!line(lines[i], sampledNumbers_[i]))
             return false;
     return true;
+}
+
+// Whether a quoted cell of the line goes on in the next: then the record is
+// kept until its quote closes, in state quoted.
+bool ReadLoop::opensQuote(std::string_view line, std::size_t number, State quoted)
+{
+    if (!std::memchr(line.data(), '"', line.size()))
+        return false;
+    const Dialect &dialect = context_.dialect;
+    quotes_ = QuoteScanner(dialect.separator ? *dialect.separator : separatorOf(line));
+    quotes_.feed(line);
+    if (!quotes_.open())
+        return false;
+    open_.assign(line);
+    openFrom_ = number;
+    state_ = quoted;
+    return true;
+}
+
+// The quoted cell goes on: the line break is part of it. Only the new bytes
+// are looked at, so a quote that is never closed costs no more than the
+// lines it takes.
+bool ReadLoop::goOnQuoted(std::string_view line, std::size_t number)
+{
+    const bool header = state_ == State::InQuotedHeader;
+    if (open_.size() + 1 + line.size() > LineReader::longest) {
+        message(openFrom_, format(_("a quote opened in this line is not closed within %s bytes"),
+                                  {std::to_string(LineReader::longest)}));
+        status_.failed();
+        open_.clear();
+        account_.unread += 2; // its first line and this one; those between went on it
+        state_ = header ? State::BeforeData : State::InData;
+        return true;
+    }
+    ++account_.continued;
+    open_ += '\n';
+    open_ += line;
+    quotes_.feed("\n");
+    quotes_.feed(line);
+    if (quotes_.open())
+        return true;
+    joined_.push_back(std::move(open_));
+    open_.clear();
+    const std::string_view record = joined_.back();
+    if (header) {
+        state_ = State::BeforeData;
+        return step(classifier_.classify(record, at(), context_.dialect, key_), record, openFrom_);
+    }
+    (void)number;
+    state_ = State::InData;
+    dataLine(record, openFrom_, openKind_);
+    return true;
+}
+
+// A first line sep=X: the input's separator, if brumo-calc reads it.
+bool ReadLoop::separatorLine(std::string_view line, std::size_t number)
+{
+    state_ = State::BeforeData;
+    if (const std::optional<Separator> separator = separatorNamed(*::separatorLine(line))) {
+        ++account_.header;
+        context_.dialect.separator = separator;
+        return true;
+    }
+    ++account_.unread;
+    message(number, format(_("%s: brumo-calc reads fields separated by ; , tabs or blanks"),
+                           {quoted(line)}));
+    status_.failed();
+    return false;
 }
 
 // Rows pass through with --fields, and then a comment keeps its row; a list
@@ -462,143 +456,46 @@ bool ReadLoop::keepsComments() const
     return context_.dialect.wholeLines && !options_.asList;
 }
 
-// Whether a line's chosen fields hold names or units, not readings: none is a
-// number and one at least is text that is not a declared gap. Units hold no
-// digit at all: "2.6 °C" is a reading with its unit, a date a reading too.
-bool ReadLoop::holdsNames(std::string_view line, Names kind)
-{
-    Separator separator;
-    const std::vector<Field> &fields = context_.dialect.split(splitter_, line, separator);
-    if (!auswahl_.istKopf(fields, separator))
-        return false;
-    bool text = false;
-    for (const Groesse g : groessen) {
-        const std::size_t c = auswahl_.spalte(g);
-        if (c == 0 || c > fields.size())
-            continue;
-        const std::string_view t = trim(fields[c - 1].text);
-        if (kind == Names::Units && std::any_of(t.begin(), t.end(), isDigit))
-            return false;
-        text = text || (!t.empty() && !options_.missing.isMarkText(t));
-    }
-    return text;
-}
-
-// A line right under the header that holds no reading (units, a second line
-// of names) belongs to the header: it goes out under the header lines, as it
-// came, with no values.
-bool ReadLoop::headerGoesOn(std::string_view line, std::size_t number)
-{
-    if (linesUnderHeader_ == mostLinesUnderHeader || !holdsNames(line, Names::Units))
-        return false;
-    ++linesUnderHeader_;
-    if (headerPending_)
-        headerRows_.push_back({std::string(line), number});
-    return true;
-}
-
-// After an empty line, a line of names starts another table, whose columns
-// are not the ones chosen: the rest of the input is left, and said so.
-bool ReadLoop::otherTable(std::string_view line, std::size_t number)
-{
-    if (!holdsNames(line, Names::Names))
-        return false;
-    workOnPending();
-    message(number, format(_("another table starts here (a line of names after an empty line); "
-                             "its lines are not read under the columns of the first (to read it, "
-                             "say where its header is: --header-line=%s)"),
-                           {std::to_string(number)}));
-    status_.failed();
-    state_ = State::OtherTable;
-    return true;
-}
-
 // A data line, or the start of a record that a quoted cell carries on into
 // the next line.
-void ReadLoop::record(std::string_view line, std::size_t number)
+void ReadLoop::record(std::string_view line, std::size_t number, LineKind kind)
 {
-    if (context_.dialect.wholeLines && std::memchr(line.data(), '"', line.size())) {
-        quotes_ = QuoteScanner(*context_.dialect.separator);
-        quotes_.feed(line);
-        if (quotes_.open()) {
-            open_.assign(line);
-            openFrom_ = number;
-            state_ = State::InQuotedCell;
-            return;
-        }
-    }
-    dataLine(line, number);
-}
-
-void ReadLoop::dataLine(std::string_view line, std::size_t number)
-{
-    if (!keyDecided_ && context_.dialect.wholeLines && !isCommentLine(line))
-        decideKeyField(line);
-    if (options_.asList) {
-        main_.line(context_, line, number); // the list's blank lines count the points
+    if (context_.dialect.wholeLines && opensQuote(line, number, State::InQuotedCell)) {
+        openKind_ = kind;
         return;
     }
-    pending_.push_back({line, number});
+    dataLine(line, number, kind);
+}
+
+void ReadLoop::dataLine(std::string_view line, std::size_t number, LineKind kind)
+{
+    // The first data row with something in its first field says whether
+    // that field is the rows' key: a number, a date or a time.
+    if (key_ == KeyField::Undecided && kind == LineKind::Data) {
+        std::string_view text = line;
+        const std::vector<Field> &fields = context_.dialect.split(splitter_, text, 2).fields;
+        if (const std::string_view key = fields.empty() ? std::string_view() : trim(fields[0].text);
+            !key.empty()) {
+            key_ = isDigit(key[0]) ? KeyField::Yes : KeyField::No;
+            context_.keyField = key_ == KeyField::Yes;
+        }
+    }
+    if (options_.asList) {
+        main_.line(context_, line, number, kind); // the list's blank lines count the points
+        return;
+    }
+    pending_.push_back({line, number, kind});
     if (pending_.size() == mostPending)
         workOnPending();
 }
 
-// Whether the first field is a key that the data rows fill with a number, a
-// date or a time, so that a word there is a row of statistics: told by the
-// input's first data line, where the first column is not chosen.
-void ReadLoop::decideKeyField(std::string_view line)
+// Names after an empty line that no table follows: a data line after all.
+void ReadLoop::releaseNames()
 {
-    keyDecided_ = true;
-    for (const Groesse g : groessen)
-        if (auswahl_.spalte(g) == 1)
-            return;
-    Separator separator;
-    const std::vector<Field> &fields = context_.dialect.split(splitter_, line, separator, 2);
-    const std::string_view key = fields.empty() ? std::string_view() : trim(fields[0].text);
-    context_.keyField = !key.empty() && isDigit(key[0]);
-}
-
-// The lines before the data: sep=X, then the header line or the first data line.
-bool ReadLoop::beforeData(std::string_view line, std::size_t number)
-{
-    // From --header-line on, the first line that is not empty is the header,
-    // whatever it holds.
-    const bool header = options_.headerLine != 0;
-    if (std::exchange(state_, State::BeforeData) == State::FirstLine && !header) {
-        if (const std::optional<char> sep = separatorLine(line)) {
-            if (const std::optional<Separator> separator = separatorNamed(*sep)) {
-                ++account_.header;
-                context_.dialect.separator = separator;
-                return true;
-            }
-            ++account_.unread;
-            message(number, format(_("%s: brumo-calc reads fields separated by ; , tabs or blanks"),
-                                   {quoted(line)}));
-            status_.failed();
-            return false;
-        }
-    }
-    if (auswahl_.mitNamen())
-        return findHeader(line, number);
-
-    if (!header && isSkippedLine(line)) {
-        ++account_.skipped;
-        return true;
-    }
-    // Column names, or the first data line.
-    Dialect &dialect = context_.dialect;
-    if (dialect.wholeLines && !dialect.separator)
-        dialect.separator = separatorOf(line);
-    std::string_view trimmed = line;
-    Separator separator;
-    const std::vector<Field> &fields = dialect.split(splitter_, trimmed, separator);
-    const bool names = header || auswahl_.istKopf(fields, separator);
-    startData(fields, names);
-    if (names)
-        ++account_.header;
-    else
-        record(line, number);
-    return true;
+    joined_.push_back(std::move(names_));
+    names_.clear();
+    state_ = State::InData;
+    record(joined_.back(), namesAt_, LineKind::Data);
 }
 
 // Columns chosen by name: the lines before the header are left out.
@@ -626,7 +523,7 @@ bool ReadLoop::findHeader(std::string_view line, std::size_t number)
         return false;
     }
     context_.dialect.separator = separator;
-    startData(*fields, true);
+    startTable(*fields, true);
     return true;
 }
 
@@ -644,35 +541,36 @@ void ReadLoop::noHeader(bool givenUp)
 // counted as far as the lines of the first batch fill them. Only the input
 // widens rows: a column beyond the line does not, and the lines that have it
 // give it after the values.
-void ReadLoop::startData(const std::vector<Field> &fields, bool names)
+void ReadLoop::startTable(const std::vector<Field> &fields, bool names)
 {
     state_ = names ? State::UnderHeader : State::InData;
-    hasHeader_ = names;
+    header_.hasNames = names;
     linesUnderHeader_ = 0;
     if (!context_.dialect.wholeLines) {
         plainHeader();
         return;
     }
-    headerDue_ = false;
-    if (widthFrom_.empty()) {
+    header_.due = false;
+    if (header_.widthFrom.empty()) {
         std::size_t width = std::max(usedWidth(fields), std::size_t(1));
         for (const Groesse g : groessen)
             if (auswahl_.spalte(g) <= fields.size())
                 width = std::max(width, auswahl_.spalte(g));
         context_.width = width;
-        widthFrom_ = format(names ? _("the header line of %s") : _("the first line of %s"),
-                            {context_.inputName});
-        widthInput_ = inputs_;
-        widthUpTo_ = names ? 0 : fields.size();
+        header_.widthFrom = format(names ? _("the header line of %s") : _("the first line of %s"),
+                                   {context_.inputName});
+        header_.widthInput = inputs_;
+        header_.widthUpTo = names ? 0 : fields.size();
     }
-    if (!options_.asList && options_.withHeader && !headerWritten_) {
-        headerPending_ = true;
-        headerNames_.clear();
-        headerRows_.clear();
+    if (!options_.asList && options_.withHeader && !header_.written) {
+        header_.pending = true;
+        header_.names.clear();
+        header_.rows.clear();
         if (names)
             for (const Field &f : fields)
-                headerNames_.emplace_back(f.text);
+                header_.names.emplace_back(f.text);
     }
+    header_.check(inputs_);
 }
 
 // The header of passed rows, once the lines under the header line and the
@@ -682,32 +580,33 @@ void ReadLoop::passThroughHeader()
     // Lines under the header may still join it.
     if (state_ == State::UnderHeader)
         return;
-    if (widthUpTo_) {
+    if (header_.widthUpTo) {
         // Without a header: the first batch's empty fields at the end of the
         // first line count where a line fills them.
-        Separator separator;
         for (const PendingLine &l : pending_) {
             std::string_view text = l.text;
             const std::vector<Field> &fields =
-                context_.dialect.split(splitter_, text, separator, widthUpTo_ + 1);
-            context_.width = std::max(context_.width, std::min(usedWidth(fields), widthUpTo_));
+                context_.dialect.split(splitter_, text, header_.widthUpTo + 1).fields;
+            context_.width =
+                std::max(context_.width, std::min(usedWidth(fields), header_.widthUpTo));
         }
-        widthUpTo_ = 0;
+        header_.widthUpTo = 0;
     }
-    if (!headerPending_)
+    if (!header_.pending)
         return;
-    headerPending_ = false;
-    headerWritten_ = true;
-    writePassThroughHeader(out_, auswahl_, headerNames_, hasHeader_, context_.width,
+    header_.pending = false;
+    header_.written = true;
+    writePassThroughHeader(out_, auswahl_, header_.names, header_.hasNames, context_.width,
                            options_.ortsdruck);
-    for (const auto &[line, number] : headerRows_) {
-        Separator separator;
+    for (const auto &[line, number] : header_.rows) {
         std::string_view text = line;
-        const std::vector<Field> &fields = context_.dialect.split(splitter_, text, separator);
+        const std::vector<Field> &fields = context_.dialect.split(splitter_, text).fields;
         main_.writer().passedRow(context_, line, AsItCame::scan(context_, line), fields, nullptr,
                                  number);
     }
-    headerRows_.clear();
+    header_.rows.clear();
+    header_.names.clear();
+    header_.check(inputs_);
 }
 
 void ReadLoop::batchDone()

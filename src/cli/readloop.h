@@ -6,6 +6,8 @@
 
 #include "auswahl.h"
 #include "headersearch.h"
+#include "invariant.h"
+#include "linekind.h"
 #include "lineprocessor.h"
 #include "lines.h"
 #include "messages.h"
@@ -13,6 +15,7 @@
 #include "output.h"
 #include "rows.h"
 #include "scheduler.h"
+#include "summary.h"
 
 #include <cstddef>
 #include <deque>
@@ -56,31 +59,62 @@ class ReadLoop : private LineSink
     void finish();
 
   private:
+    // The LineSink: each line is classified once, then moves the state on.
     bool line(std::string_view line, std::size_t number) override;
     void unreadable(std::size_t number, const std::string &why) override;
     void aboutToWait() override;
     void batchDone() override;
 
+    // The input being read. Each line moves it on, in step() by its kind:
+    //   FirstLine      -> BeforeData (a sep=X line; or any line, as BeforeData
+    //                     would take it)
+    //   FirstLine,
+    //   BeforeData     -> InQuotedHeader (a quoted cell of the header goes on)
+    //   InQuotedHeader -> BeforeData (the quote closed: the record is read as
+    //                     the line it is)
+    //   BeforeData     -> UnderHeader (the header was read)
+    //                  -> InData (the first data line was read)
+    //   UnderHeader    -> InData (a line that is no units line, or the most
+    //                     lines under a header were read)
+    //   UnderHeader,
+    //   InData         -> InQuotedCell (a quoted cell goes on in the next line)
+    //   InQuotedCell   -> InData (the quote closed, or the record was given up)
+    //   InData         -> AfterNames (names after an empty line)
+    //   AfterNames     -> OtherTable (a line with a number under them: another
+    //                     table, and the rest is left)
+    //                  -> InData (anything else: the names were a footer, read
+    //                     as data)
+    // endOfInput() ends each state, and finish() the run.
+    enum class State {
+        FirstLine,
+        BeforeData,
+        InQuotedHeader,
+        UnderHeader,
+        InData,
+        InQuotedCell,
+        AfterNames,
+        OtherTable
+    };
+    LineAt at() const;
+    bool step(LineKind kind, std::string_view line, std::size_t number);
+    void endOfInput();
+
     bool sample(std::string_view line, std::size_t number);
     bool endSample();
-    bool beforeData(std::string_view line, std::size_t number);
+    bool opensQuote(std::string_view line, std::size_t number, State quoted);
+    bool goOnQuoted(std::string_view line, std::size_t number);
+    bool separatorLine(std::string_view line, std::size_t number);
     bool findHeader(std::string_view line, std::size_t number);
     void noHeader(bool givenUp);
-    void startData(const std::vector<Field> &fields, bool names);
+    void startTable(const std::vector<Field> &fields, bool names);
     bool keepsComments() const;
-    enum class Names { Names, Units };
-    bool holdsNames(std::string_view line, Names kind);
-    bool headerGoesOn(std::string_view line, std::size_t number);
-    bool otherTable(std::string_view line, std::size_t number);
+    void record(std::string_view line, std::size_t number, LineKind kind);
+    void dataLine(std::string_view line, std::size_t number, LineKind kind);
+    void releaseNames();
     void passThroughHeader();
-    void record(std::string_view line, std::size_t number);
-    void dataLine(std::string_view line, std::size_t number);
-    void decideKeyField(std::string_view line);
-    void endOfInput();
-    void summary(const InputTally &t);
-    void implausible(const InputTally &t);
     void plainHeader();
     void workOnPending();
+    void say(const std::vector<Said> &said);
     void message(std::size_t number, const std::string &why);
 
     Output &out_;
@@ -89,20 +123,41 @@ class ReadLoop : private LineSink
     LineReader reader_;
     RowContext context_;
     ExitStatus &status_;
+    LineClassifier classifier_{auswahl_, options_.missing};
 
-    // The run, across its inputs.
-    bool headerWritten_ = false;
-    bool headerDue_ = true;      // an empty run still writes the header lines
-    std::size_t inputs_ = 0;     // read so far, this one too
-    std::string widthFrom_;      // the line that set the width of passed rows
-    std::size_t widthInput_ = 0; // and its input
+    // The header of passed rows (with --fields) and their width, across the
+    // inputs of a run. The first input to reach its data sets both; the
+    // header goes out once the lines under it and the first batch of data
+    // have had their say.
+    struct PassedHeader {
+        bool due = true;                // nothing went out yet: an empty run still writes a header
+        bool written = false;           // the header lines are out, and never again
+        bool pending = false;           // decided, not yet out: names and rows wait
+        std::vector<std::string> names; // while pending: the header line's fields
+        // While pending: lines under the header that go out with it (units,
+        // comments), and their numbers.
+        std::vector<std::pair<std::string, std::size_t>> rows;
+        // Without a header line: the first line's fields, until the first
+        // batch has said how many of its empty fields at the end count.
+        std::size_t widthUpTo = 0;
+        std::string widthFrom;      // the line that set the width, for messages
+        std::size_t widthInput = 0; // and its input, from 1
+        bool hasNames = false;      // the input being read has a header line
 
-    std::size_t widthUpTo_ = 0;            // without a header: the first line's fields,
-                                           // until the first batch has set the width
-    bool headerPending_ = false;           // the header of passed rows, not yet out
-    std::vector<std::string> headerNames_; // its names
-    // The lines under the header that belong to it, and their numbers.
-    std::vector<std::pair<std::string, std::size_t>> headerRows_;
+        // written and pending exclude each other; only a pending header keeps
+        // names and rows; the width is set (widthFrom) before anything waits
+        // on it; the width's input is one read so far.
+        void check(std::size_t inputs) const
+        {
+            BRUMO_INVARIANT(!(written && pending));
+            BRUMO_INVARIANT(pending || (names.empty() && rows.empty()));
+            BRUMO_INVARIANT(widthUpTo == 0 || !widthFrom.empty());
+            BRUMO_INVARIANT(widthInput <= inputs && (widthInput == 0) == widthFrom.empty());
+            (void)inputs; // when the invariants are not checked
+        }
+    };
+    PassedHeader header_;
+    std::size_t inputs_ = 0; // read so far, this one too
 
     // What became of the input's lines that the LineProcessor did not see:
     // with the records it counts (InputTally::records()), each line read is
@@ -123,26 +178,6 @@ class ReadLoop : private LineSink
     };
     LineAccount account_;
 
-    // The input being read. Each line moves it on:
-    //   FirstLine      -> BeforeData (a sep=X line, or the next state's first line)
-    //   BeforeData     -> InQuotedHeader (a quoted cell of the header goes on)
-    //   InQuotedHeader -> BeforeData (the quote closed: the record is read)
-    //   BeforeData     -> UnderHeader (the header was read)
-    //                  -> InData (the first data line was read)
-    //   UnderHeader    -> InData (a line with a reading; the lines of units or
-    //                     names before it belong to the header)
-    //   InData         -> InQuotedCell (a quoted cell goes on in the next line)
-    //   InQuotedCell   -> InData (the quote closed, or the record was given up)
-    //   InData         -> OtherTable (names after an empty line: the rest is left)
-    enum class State {
-        FirstLine,
-        BeforeData,
-        InQuotedHeader,
-        UnderHeader,
-        InData,
-        InQuotedCell,
-        OtherTable
-    };
     State state_ = State::FirstLine;
     // At the start of an input whose columns are chosen by number, its first
     // lines are kept until they show where its table starts (and with what
@@ -152,14 +187,16 @@ class ReadLoop : private LineSink
     std::deque<std::string> sampled_; // the lines, until the next input
     std::vector<std::size_t> sampledNumbers_;
     std::size_t sampledBytes_ = 0;
-    HeaderSearch headerSearch_;        // in BeforeData, with columns chosen by name
-    bool hasHeader_ = false;           // from InData on: whether the input had a header line
-    std::size_t linesUnderHeader_ = 0; // in UnderHeader: the lines taken into the header
-    bool afterEmpty_ = false;          // in InData: the line before was empty
-    bool keyDecided_ = false;          // context_.keyField is set for this input
-    std::string open_;                 // in InQuotedCell: the record so far
-    std::size_t openFrom_ = 0;         // and its first line
+    HeaderSearch headerSearch_;                 // in BeforeData, with columns chosen by name
+    std::size_t linesUnderHeader_ = 0;          // in UnderHeader: the lines taken into the header
+    bool afterEmpty_ = false;                   // in InData: the line before was empty
+    KeyField key_ = KeyField::Undecided;        // context_.keyField, once decided
+    std::string open_;                          // in InQuoted*: the record so far
+    std::size_t openFrom_ = 0;                  // and its first line
+    LineKind openKind_ = LineKind::Data;        // in InQuotedCell: the kind of its first line
     QuoteScanner quotes_{Separator::Semicolon}; // of open_
+    std::string names_;                         // in AfterNames: the line of names
+    std::size_t namesAt_ = 0;                   // and its number
 
     LineProcessor main_;
     FieldSplitter splitter_;

@@ -27,9 +27,9 @@ void Scheduler::work(const std::vector<PendingLine> &lines, const RowContext &c,
         half = n / 2;
         context_ = c;
         for (const PendingLine *l = lines.data() + half; l != lines.data() + n; ++l)
-            side_.line(context_, l->text, l->number);
+            side_.line(context_, l->text, l->number, l->kind);
         for (std::size_t i = 0; i < half; ++i)
-            main.line(c, lines[i].text, lines[i].number);
+            main.line(c, lines[i].text, lines[i].number, lines[i].kind);
         out_.takeOver(kept_);
         return;
     }
@@ -49,7 +49,7 @@ void Scheduler::work(const std::vector<PendingLine> &lines, const RowContext &c,
         start_.release();
     }
     for (std::size_t i = 0; i < half; ++i)
-        main.line(c, lines[i].text, lines[i].number);
+        main.line(c, lines[i].text, lines[i].number, lines[i].kind);
     if (half < n) {
         done_.acquire();
         out_.takeOver(kept_);
@@ -63,7 +63,7 @@ void Scheduler::helper()
         if (stop_)
             return;
         for (const PendingLine *l = from_; l != to_; ++l)
-            side_.line(context_, l->text, l->number);
+            side_.line(context_, l->text, l->number, l->kind);
         done_.release();
     }
 }

@@ -18,6 +18,7 @@
 struct PendingLine {
     std::string_view text;
     std::size_t number;
+    LineKind kind;
 };
 
 // Works on many lines in two halves, the second on a second thread, and

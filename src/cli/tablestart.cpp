@@ -15,7 +15,8 @@ struct Candidate {
 // The table under one separator: where its readings start, and the lines of
 // names right above them if there are any.
 Candidate tableUnder(Separator separator, const std::vector<std::string_view> &sample,
-                     const std::vector<std::size_t> &looked, const Auswahl &auswahl)
+                     const std::vector<std::size_t> &looked, const Auswahl &auswahl,
+                     const LineClassifier &classifier)
 {
     FieldSplitter splitter;
     const std::size_t last = auswahl.letzteSpalte();
@@ -24,33 +25,52 @@ Candidate tableUnder(Separator separator, const std::vector<std::string_view> &s
     for (std::size_t k = 0; k < looked.size(); ++k) {
         const std::vector<Field> &fields = splitter.split(sample[looked[k]], separator);
         const bool wide = fields.size() >= std::max<std::size_t>(last, 2);
-        const bool noNumber = auswahl.istKopf(fields, separator);
-        reading[k] = wide && !noNumber;
-        names[k] = fields.size() >= 2 && noNumber;
+        reading[k] = wide && !auswahl.istKopf(fields, separator);
+        names[k] = classifier.holdsNames(fields, separator, false);
     }
     Candidate c;
     c.start.separator = separator;
     // A table's readings come two in a row, or it is one line long. It
-    // starts with the first reading under the last line of names above
-    // them: a line of metadata may look like a reading, but a bad line
-    // between a table's readings never makes a preamble of those above it.
+    // starts with the first reading under the last lines of names above
+    // them, its header: a line of metadata may look like a reading. But
+    // names amid readings with no empty line above are a bad line of the
+    // table, not a header, and make no preamble of the readings above.
     std::size_t pair = looked.size();
     for (std::size_t k = 0; k < looked.size() && pair == looked.size(); ++k)
         if (reading[k] && (looked.size() == 1 || (k + 1 < looked.size() && reading[k + 1])))
             pair = k;
     if (pair == looked.size())
         return c;
+    const auto headerAbove = [&](std::size_t from) {
+        std::size_t top = from;
+        while (top > 0 && from - top <= mostLinesUnderHeader && names[top - 1])
+            --top;
+        return top;
+    };
     std::size_t from = pair;
     while (from > 0 && !names[from - 1])
         --from;
-    while (!reading[from])
-        ++from;
+    std::size_t top = headerAbove(from);
+    const bool gap = top > 0 && looked[top] != looked[top - 1] + 1;
+    const auto firstReading = [&](std::size_t k) {
+        while (!reading[k])
+            ++k;
+        return k;
+    };
+    if (!gap && std::find(reading.begin(), reading.begin() + std::ptrdiff_t(top), true) !=
+                    reading.begin() + std::ptrdiff_t(top)) {
+        from = firstReading(0);
+        top = headerAbove(from);
+    } else if (top == from) {
+        top = from = firstReading(from);
+    } else {
+        // Lines between the header and the first reading are the table's (a
+        // line of stars, a bad line), and named as its lines are.
+        from = firstReading(from);
+    }
     c.rows = std::size_t(std::count(reading.begin() + std::ptrdiff_t(from), reading.end(), true));
     // Its header is the first of the lines of names right above it: a
     // second line of names or a line of units goes under the header.
-    std::size_t top = from;
-    while (top > 0 && from - top <= mostLinesUnderHeader && names[top - 1])
-        --top;
     c.start.header = top < from;
     c.start.first = looked[top];
     return c;
@@ -59,8 +79,9 @@ Candidate tableUnder(Separator separator, const std::vector<std::string_view> &s
 } // namespace
 
 std::optional<TableStart> findTable(const std::vector<std::string_view> &sample,
-                                    const Auswahl &auswahl)
+                                    const Auswahl &auswahl, const MissingMarks &marks)
 {
+    const LineClassifier classifier(auswahl, marks);
     std::vector<std::size_t> looked; // the lines that hold something
     for (std::size_t i = 0; i < sample.size(); ++i)
         if (!isSkippedLine(sample[i]))
@@ -76,7 +97,8 @@ std::optional<TableStart> findTable(const std::vector<std::string_view> &sample,
             tried.push_back(s);
     Candidate best;
     for (const Separator s : tried)
-        if (const Candidate c = tableUnder(s, sample, looked, auswahl); c.rows > best.rows)
+        if (const Candidate c = tableUnder(s, sample, looked, auswahl, classifier);
+            c.rows > best.rows)
             best = c;
     if (best.rows == 0)
         return std::nullopt;

@@ -6,6 +6,8 @@
 
 #include "auswahl.h"
 #include "fields.h"
+#include "linekind.h"
+#include "missing.h"
 
 #include <cstddef>
 #include <optional>
@@ -27,14 +29,9 @@ struct TableStart {
     bool header = false;   // that line holds names
 };
 
-// Lines under the header line that can belong to it: a second line of names
-// (WeatherLink), units, and one more (the processing line of a Campbell TOA5
-// file). Beyond, a line is data, and gets values or a message.
-constexpr std::size_t mostLinesUnderHeader = 3;
-
 // The table in a sample of lines, empty ones and comments included; none
 // where no two lines in a row hold a reading.
 std::optional<TableStart> findTable(const std::vector<std::string_view> &sample,
-                                    const Auswahl &auswahl);
+                                    const Auswahl &auswahl, const MissingMarks &marks);
 
 #endif
