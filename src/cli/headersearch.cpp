@@ -59,7 +59,7 @@ HeaderSearch::Look HeaderSearch::look(std::string_view line, std::size_t number,
     bool numbers = false;
     for (const Field &f : *fields) {
         const std::string_view t = trim(f.text);
-        const bool number = isNumber(t, true);
+        const bool number = isNumber(t, commaIsDecimal(separator, f));
         names += !t.empty() && !number;
         numbers = numbers || number;
     }
