@@ -9,7 +9,11 @@
 // inputs, one row per data line and comment under --fields (unless a second
 // table, the lines before --header-line or a header of several lines
 // without --no-header leave some out) and at most a row or a message for
-// every data line of four numbers.
+// every data line of four numbers. Built for fuzzing, brumo-calc itself
+// checks on every input, with and without --fields, that each line it read
+// became exactly one of: a row with values, a row or line a message names,
+// a declared gap, a kind left out (empty, separators, a comment), the
+// header or a line under it, or a preamble or second table named once.
 //
 // The first byte says how many options follow (up to 7), each next byte
 // picks one; then one byte says whether the rest is one file, the same file
