@@ -177,7 +177,7 @@ void TestCalc::cases_data()
                msg("4", "3 fields, expected 4: temperature, altitude, pressure, humidity") +
                msg("5", "5 fields, expected 4: temperature, altitude, pressure, humidity") +
                msg("7", "field 1 (temperature): \"nan\" is not a number; expected a finite "
-                        "number") +
+                        "number; if it marks a missing reading, say so: --missing=nan") +
                msg("8", "field 3 (pressure): \"-inf\" is not a number; expected a finite "
                         "number") +
                msg("9", "field 1 (temperature): \"1e39\" is beyond the single-precision range "
@@ -272,7 +272,7 @@ void TestCalc::cases_data()
     QTest::newRow("first line with a bad number is data")
         << quiet << QByteArray("20;---;1013;50\n20;0;1013;50\n") << "20;0;1013;50;" + at20
         << msg("1", "field 2 (altitude): \"---\" is not a number; expected one such as 20, -5.5 "
-                    "or 1.5e3")
+                    "or 1.5e3; if it marks a missing reading, say so: --missing=---")
         << 1;
     QTest::newRow("column names with digits")
         << quiet << QByteArray("T2m;H;P (hPa);RH 1\n20;0;1013;50\n") << "20;0;1013;50;" + at20
@@ -425,12 +425,23 @@ void TestCalc::ambiguous_data()
                  "write -99.9 for the number; for two marks, a blank after the comma "
                  "(\"-99, 9\") or --missing twice")
         << 2;
-    QTest::newRow("--missing, four digits each side")
-        << QStringList{"--no-header", "--missing=-9999,9999"} << point << QByteArray()
-        << wrong("--missing: \"-9999,9999\" may be one number with a decimal comma or two marks; "
-                 "write -9999.9999 for the number; for two marks, a blank after the comma "
-                 "(\"-9999, 9999\") or --missing twice")
+    QTest::newRow("--missing, two digits of nines after the comma")
+        << QStringList{"--no-header", "--missing=-99,99"} << point << QByteArray()
+        << wrong("--missing: \"-99,99\" may be one number with a decimal comma or two marks; "
+                 "write -99.99 for the number; for two marks, a blank after the comma "
+                 "(\"-99, 99\") or --missing twice")
         << 2;
+    QTest::newRow("--missing, no decimal comma after a decimal point: three marks")
+        << QStringList{"--no-header", "--missing=99.9,999,999999"}
+        << "20 0 1013 999999\n20 0 1013 99.9\n" + point << row
+        << QByteArray("brumo-calc: warning: --missing: 99.9 is a plausible altitude and humidity; "
+                      "readings of 99.9 get no values\n"
+                      "brumo-calc: warning: --missing: 999 is a plausible altitude and pressure; "
+                      "readings of 999 get no values\n")
+        << 0;
+    QTest::newRow("--missing, whole numbers of nines: two marks")
+        << QStringList{"--no-header", "--missing=-9999,9999"} << "20 9999 1013 50\n" + point << row
+        << QByteArray() << 0;
     QTest::newRow("--missing, signs and texts keep working")
         << QStringList{"--no-header", "--missing=-999,-9999,---,NA"} << point << row << QByteArray()
         << 0;
@@ -729,8 +740,8 @@ void TestCalc::fields_data()
     QTest::newRow("zip archive: one message, nothing else")
         << QStringList() << QByteArray("PK\x03\x04\x14\x00\x00\x00\x08\x00") << QByteArray()
         << QByteArray("brumo-calc: standard input: a ZIP archive, not text (an Excel workbook is "
-                      "one too: save it as CSV); unpack the text file in it, for example: unzip -p "
-                      "FILE 'produkt*' | brumo-calc ...\n")
+                      "one too: save it as CSV); unpack its first file on the way: ... | funzip | "
+                      "brumo-calc ...\n")
         << 1;
     QTest::newRow("NUL bytes without a byte order mark")
         << QStringList() << QByteArray("T\0;\0H\0\n", 7) << QByteArray()
@@ -769,7 +780,8 @@ void TestCalc::fields_data()
         << "1;20;1013;50;" + at20 + "2;---;1013;50;" + none + "\n3;20;;;" + none + "\n" +
                "4;20;1013;50;" + at20
         << QByteArray("brumo-calc: standard input:3: field 2 (temperature): \"---\" is not a "
-                      "number; expected one such as 20, -5.5 or 1.5e3\n"
+                      "number; expected one such as 20, -5.5 or 1.5e3; if it marks a missing "
+                      "reading, say so: --missing=---\n"
                       "brumo-calc: standard input:4: field 3 (pressure): missing; the line has 2 "
                       "fields\n")
         << 1;
@@ -920,8 +932,8 @@ void TestCalc::bounds_data()
         << "PK\x03\x04\x14\x00" + QByteArray(300000, 'x') + "\n20 0 1013 50\n"
         << QByteArray()
         << QByteArray("brumo-calc: standard input: a ZIP archive, not text (an Excel workbook is "
-                      "one too: save it as CSV); unpack the text file in it, for example: unzip -p "
-                      "FILE 'produkt*' | brumo-calc ...\n")
+                      "one too: save it as CSV); unpack its first file on the way: ... | funzip | "
+                      "brumo-calc ...\n")
         << 1;
 }
 
@@ -1309,7 +1321,8 @@ void TestCalc::german_data()
     QTest::newRow("bad number")
         << QStringList{"--no-header"} << "--- 0 1013 50\n" + point << QByteArray()
         << err("Standardeingabe:1: Feld 1 (Temperatur): \"---\" ist keine Zahl; erwartet wird "
-               "eine wie 20, -5.5 oder 1.5e3")
+               "eine wie 20, -5.5 oder 1.5e3; wenn das einen fehlenden Messwert markiert, das "
+               "angeben: --missing=---")
         << 1;
     QTest::newRow("decimal comma in a field, quoted as written")
         << QStringList{"--no-header", "-f", "1,2,3,4"} << QByteArray("20;0;1013;5,0,1\n")
@@ -1338,7 +1351,7 @@ void TestCalc::german_data()
         << 2;
     QTest::newRow("not text") << QStringList{} << QByteArray("\x1f\x8b\x08\x00rest") << QByteArray()
                               << err("Standardeingabe: eine gzip-Datei, kein Text; sie auspacken: "
-                                     "gzip -dc DATEI | brumo-calc ...")
+                                     "gzip -dc - | brumo-calc ...")
                               << 1;
     QTest::newRow("summary, one line")
         << QStringList{"--no-header", "-f", "1,2,3,4"} << point + longer << QByteArray()

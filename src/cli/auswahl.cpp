@@ -239,6 +239,11 @@ Auswahl::Ergebnis Auswahl::waehle(const std::vector<Field> &fields, Separator se
                     continue;
                 }
                 why = fieldPrefix(e.spalte, g) + why;
+                // A word sources write for a gap gets the hint a -999 gets.
+                if (looksLikeMarkWord(punkt.text(g)) && why.find("--missing=") == std::string::npos)
+                    why += format(_("; if it marks a missing reading, say so: --missing=%s"),
+                                  {punkt.text(g)});
+                marks.withGiven(why);
                 return punkt.text(g).empty() ? Ergebnis::LeeresFeld : Ergebnis::Fehler;
             }
             if (marks.isMarkValue(punkt.wert(g))) {
@@ -252,11 +257,13 @@ Auswahl::Ergebnis Auswahl::waehle(const std::vector<Field> &fields, Separator se
                       format(_("%s looks like a mark of a missing reading; if it is one, say so: "
                                "--missing=%s"),
                              {quoted(punkt.text(g)), markFor(punkt.text(g))});
+                marks.withGiven(why);
                 return Ergebnis::Fehler;
             }
         }
         if (!imBereich(g, punkt.wert(g))) {
             why = meldung(g) + ausserhalb(g, punkt.text(g));
+            marks.withGiven(why);
             return Ergebnis::Fehler;
         }
     }

@@ -119,7 +119,8 @@ std::vector<std::string> plausibleMarks(const RunOptions &options)
         const float value = std::strtof(mark.c_str(), nullptr);
         std::vector<const char *> names;
         for (const Groesse g : groessen)
-            if (columns.spalte(g) != 0 && plausibel(g, options.ortsdruck).enthaelt(value))
+            if ((columns.spalte(g) != 0 || !columns.name(g).empty()) &&
+                plausibel(g, options.ortsdruck).enthaelt(value))
                 names.push_back(groessenName(g));
         if (names.empty())
             continue;
@@ -285,7 +286,7 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
             operands.push_back("-");
         for (std::string_view o : operands) {
             if (o == "-") {
-                loop.read(STDIN_FILENO, _("standard input"));
+                loop.read(STDIN_FILENO, _("standard input"), true);
             } else if (const int fd = ::open(std::string(o).c_str(), O_RDONLY | O_CLOEXEC);
                        fd >= 0) {
                 loop.read(fd, std::string(o));

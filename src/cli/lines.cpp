@@ -42,15 +42,19 @@ bool startsWith(std::string_view s, std::string_view prefix)
     return s.substr(0, prefix.size()) == prefix;
 }
 
-// Why the start of an input is no text, or empty if it may be.
-std::string notText(std::string_view start)
+// Why the start of an input is no text, or empty if it may be; %s stands for
+// the input as a shell word.
+std::string notText(std::string_view start, bool standardInput)
 {
     if (startsWith(start, "PK\x03\x04") || startsWith(start, "PK\x05\x06"))
-        return _("a ZIP archive, not text (an Excel workbook is one too: save it as CSV); "
-                 "unpack the text file in it, for example: unzip -p FILE 'produkt*' | "
-                 "brumo-calc ...");
+        return standardInput
+                   ? _("a ZIP archive, not text (an Excel workbook is one too: save it as CSV); "
+                       "unpack its first file on the way: ... | funzip | brumo-calc ...")
+                   : _("a ZIP archive, not text (an Excel workbook is one too: save it as CSV); "
+                       "unpack the text file in it, for example: unzip -p %s 'produkt*' | "
+                       "brumo-calc ...");
     if (startsWith(start, "\x1f\x8b"))
-        return _("a gzip file, not text; unpack it: gzip -dc FILE | brumo-calc ...");
+        return _("a gzip file, not text; unpack it: gzip -dc %s | brumo-calc ...");
     if (start.find('\0') != std::string_view::npos)
         return _("holds NUL bytes, not text (UTF-16 needs its byte order mark; "
                  "or save the file as CSV)");
@@ -96,7 +100,7 @@ std::size_t fromUtf16(std::vector<char> &raw, bool bigEndian, char *out, std::si
 
 } // namespace
 
-ReadEnd LineReader::read(int fd, LineSink &sink)
+ReadEnd LineReader::read(int fd, LineSink &sink, bool standardInput)
 {
     std::size_t nr = 0;
     std::size_t kept = 0;  // the start of an unfinished line, at the front
@@ -157,8 +161,8 @@ ReadEnd LineReader::read(int fd, LineSink &sink)
             kept = 0;
         }
         // A UTF-8 byte order mark makes no text of what follows it.
-        if (std::string why =
-                encoding == Encoding::Utf8 ? notText(start.substr(bom)) : std::string();
+        if (std::string why = encoding == Encoding::Utf8 ? notText(start.substr(bom), standardInput)
+                                                         : std::string();
             !why.empty()) {
             // Read to its end, so that a second "-" does not read on in the middle.
             struct stat st;

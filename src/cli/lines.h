@@ -31,7 +31,9 @@ class LineSink
 struct ReadEnd {
     int error = 0; // the errno of a failed read
     // Why the input is no text at all, as its first bytes tell; nothing was
-    // handed over, and a pipe or terminal was read to its end.
+    // handed over, and a pipe or terminal was read to its end. A packed
+    // input says how to unpack it where the reader knows the file's name:
+    // a %s in notText stands for it.
     std::string notText;
 };
 
@@ -47,8 +49,9 @@ class LineReader
   public:
     static constexpr std::size_t longest = std::size_t(1) << 20;
 
-    // Reads fd to its end, or until a line stops it.
-    ReadEnd read(int fd, LineSink &sink);
+    // Reads fd to its end, or until a line stops it; standardInput: fd is
+    // the program's standard input, which messages cannot name as a file.
+    ReadEnd read(int fd, LineSink &sink, bool standardInput = false);
 
   private:
     std::vector<char> buffer_ = std::vector<char>(std::size_t(1) << 18);

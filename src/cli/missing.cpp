@@ -30,6 +30,16 @@ bool MissingMarks::set(std::string_view list, std::string &why)
         const std::string_view both =
             trim(list.substr(from, std::min(list.find(',', i + 1), list.size()) - from));
         const std::size_t comma = i - std::size_t(both.data() - list.data());
+        const std::string_view left = both.substr(0, comma), right = both.substr(comma + 1);
+        const auto nines = [](std::string_view s) {
+            if (s.starts_with('-'))
+                s.remove_prefix(1);
+            return !s.empty() && s.find_first_not_of('9') == std::string_view::npos;
+        };
+        // Three decimals of nines or more would be no mark: two marks.
+        if (left.find('.') != std::string_view::npos || right.find('.') != std::string_view::npos ||
+            (nines(left) && nines(right) && right.size() >= 3))
+            continue; // only two marks can be meant
         std::string number(both);
         number[comma] = '.';
         why = format(_("%s may be one number with a decimal comma or two marks; write %s for the "
@@ -38,6 +48,9 @@ bool MissingMarks::set(std::string_view list, std::string &why)
                      {quoted(both), number, both.substr(0, comma), both.substr(comma + 1)});
         return false;
     }
+    if (!given_.empty())
+        given_ += ',';
+    given_ += list;
     for (std::size_t k = 0; k < entries.size(); ++k) {
         const ListEntry &e = entries[k];
         float value;
@@ -54,6 +67,25 @@ bool MissingMarks::set(std::string_view list, std::string &why)
             texts_.push_back(e.text);
     }
     return true;
+}
+
+void MissingMarks::withGiven(std::string &hint) const
+{
+    static constexpr std::string_view option = "--missing=";
+    if (const std::size_t at = hint.rfind(option); at != std::string::npos && !given_.empty())
+        hint.insert(at + option.size(), given_ + ',');
+}
+
+bool looksLikeMarkWord(std::string_view trimmed)
+{
+    static constexpr std::string_view words[] = {"nan", "na", "n/a", "null", "none", "m", "mq"};
+    if (trimmed.size() >= 2 && trimmed.find_first_not_of('-') == std::string_view::npos)
+        return true;
+    std::string lower(trimmed);
+    for (char &c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return std::find(std::begin(words), std::end(words), lower) != std::end(words);
 }
 
 bool MissingMarks::isMarkText(std::string_view trimmed) const

@@ -80,7 +80,7 @@ void ReadLoop::point(const Punkt &p)
     say(plausibilityWarnings(main_.takeTally(), context_.ortsdruck));
 }
 
-void ReadLoop::read(int fd, const std::string &name)
+void ReadLoop::read(int fd, const std::string &name, bool standardInput)
 {
     ++inputs_;
     context_.inputName = name;
@@ -100,12 +100,14 @@ void ReadLoop::read(int fd, const std::string &name)
     sampledNumbers_.clear();
     sampledBytes_ = 0;
     headerSearch_.restart();
-    const ReadEnd end = reader_.read(fd, *this);
+    const ReadEnd end = reader_.read(fd, *this, standardInput);
     if (status_.value() == 2)
         return;
     if (!end.notText.empty()) {
         header_.due = false; // nothing at all goes out for it
-        out_.message(wherePrefix(name) + end.notText);
+        // gzip reads standard input as "-".
+        out_.message(wherePrefix(name) +
+                     format(end.notText, {standardInput ? std::string("-") : shellWord(name)}));
         status_.failed();
         return;
     }

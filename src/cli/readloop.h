@@ -52,7 +52,7 @@ class ReadLoop : private LineSink
     void point(const Punkt &p);
 
     // Reads one input to its end, name naming it in messages.
-    void read(int fd, const std::string &name);
+    void read(int fd, const std::string &name, bool standardInput = false);
 
     // After the last input: the header lines of four-column rows, if no row
     // and no input that is no text came before.
