@@ -442,6 +442,12 @@ void TestCalc::ambiguous_data()
     QTest::newRow("--missing, whole numbers of nines: two marks")
         << QStringList{"--no-header", "--missing=-9999,9999"} << "20 9999 1013 50\n" + point << row
         << QByteArray() << 0;
+    QTest::newRow("a word for a gap: the hint names the marks given")
+        << QStringList{"--no-header", "--missing=-999"} << "20 0 1013 NAN\n" + point << row
+        << QByteArray("brumo-calc: standard input:1: field 4 (humidity): \"NAN\" is not a number; "
+                      "expected a finite number; if it marks a missing reading, say so: "
+                      "--missing=-999,NAN\n")
+        << 1;
     QTest::newRow("--missing, signs and texts keep working")
         << QStringList{"--no-header", "--missing=-999,-9999,---,NA"} << point << row << QByteArray()
         << 0;
@@ -483,6 +489,16 @@ void TestCalc::ambiguous_data()
     QTest::newRow("header line 0")
         << QStringList{"--header-line=0"} << QByteArray() << QByteArray()
         << wrong("--header-line: \"0\" is not a line number; lines count from 1") << 2;
+    QTest::newRow("a header line and a first data line")
+        << QStringList{"--header-line=2", "--data-line=3"} << QByteArray() << QByteArray()
+        << wrong("--header-line and --data-line exclude each other: a table has a header line or "
+                 "none")
+        << 2;
+    QTest::newRow("a first data line and columns by name")
+        << QStringList{"--data-line=3", "-f", "T,=0,P,RH"} << QByteArray() << QByteArray()
+        << wrong("--data-line: a table without a header line has no column names; choose the "
+                 "columns by their numbers")
+        << 2;
 }
 
 void TestCalc::ambiguous()
@@ -533,6 +549,21 @@ void TestCalc::plausibility_data()
                    "\"871.4\" hPa at \"1213\" m is about the air pressure at that height, not at "
                    "sea level (the pressure at the station? then say so: --station-pressure)")
         << 0;
+    QTest::newRow("station pressure at 578 m, within the sea-level range")
+        << QStringList{"--no-header", "-f", "1,=578,2,3"} << QByteArray("0;945;85\n")
+        << "0;945;85;" +
+               run({"--no-header", "--no-plausibility", "0", "578", "945", "85"}).out.mid(13)
+        << warning("standard input:1: ",
+                   "\"945\" hPa at \"578\" m is about the air pressure at that height, not at "
+                   "sea level (the pressure at the station? then say so: --station-pressure)")
+        << 0;
+    QTest::newRow("sea-level pressures of a low station: no word")
+        << QStringList{"--no-header", "-f", "1,2,3,4"}
+        << QByteArray("10;0;960;70\n10;300;960;70\n10;300;1040;70\n10;499;970;70\n")
+        << run({"--no-header", "-f", "1,2,3,4", "--no-plausibility"},
+               "10;0;960;70\n10;300;960;70\n10;300;1040;70\n10;499;970;70\n")
+               .out
+        << QByteArray() << 0;
     QTest::newRow("the same with --station-pressure: the chain from it")
         << QStringList{"--no-header", "--station-pressure", "-f", "1,=1213,2,3"}
         << QByteArray("-3.3;871.4;100\n")
@@ -849,6 +880,11 @@ void TestCalc::fields_data()
         << QByteArray("T;P;RH\n20;1013;50\n# Wartung\n20;1013;50\n")
         << run({"--list", "-f", "1,=0,2,3"}, "T;P;RH\n20;1013;50\n20;1013;50\n").out << QByteArray()
         << 0;
+    QTest::newRow("--data-line: records before a table without names (EPW)")
+        << QStringList{"--no-header", "--data-line=3", "-f", "1,=0,2,3"}
+        << QByteArray("LOCATION,Berlin,52.47,13.40\nDATA PERIODS,1,1,Data\n20,1013,50\n"
+                      "20,1013,50\n")
+        << row + row << QByteArray() << 0;
     QTest::newRow("--header-line at a comment: the comment is the header (WeeWX)")
         << QStringList{"--no-header", "--header-line=2", "-f", "1,=0,2,3"}
         << QByteArray("Station Fichtelberg\n# T,P,RH\n20,1013,50\n20,1013,50\n") << row + row

@@ -55,22 +55,22 @@ constexpr Spanne plausibel(Groesse g, bool ortsdruck)
     return {0, 100};
 }
 
-// Below this sea-level pressure, and from this altitude on, wieOrtsdruck()
-// may hold.
-inline constexpr float wieOrtsdruckUnter = 950;
+// From this altitude on, wieOrtsdruck() may hold: below, a station's
+// pressure and a sea-level one are too near to tell apart.
 inline constexpr float wieOrtsdruckAb = 500;
 
-// Whether a sea-level pressure p given with altitude h is rather the
-// pressure at that altitude: within 30 hPa of the standard atmosphere's
-// there, and so low that at sea level only the deepest storms have it.
-inline bool wieOrtsdruck(float p, float h)
+// The standard atmosphere's pressure at altitude h (ICAO), near enough here.
+inline double standardDruck(float h)
 {
-    // Only below 950 hPa and above 500 m can it be so; most points are not.
-    if (p >= wieOrtsdruckUnter || h < wieOrtsdruckAb)
-        return false;
-    // The standard atmosphere's pressure at h (ICAO), near enough here.
-    const double standard = 1013.25 * std::pow(1 - 2.25577e-5 * double(h), 5.25588);
-    return standard + 30 < wieOrtsdruckUnter && std::abs(double(p) - standard) < 30;
+    return 1013.25 * std::pow(1 - 2.25577e-5 * double(h), 5.25588);
+}
+
+// Whether a sea-level pressure p given with altitude h (500 m or more) is
+// rather the pressure at that altitude: within 30 hPa of the standard
+// atmosphere's there. standard is standardDruck(h).
+inline bool wieOrtsdruck(float p, float h, double standard)
+{
+    return h >= wieOrtsdruckAb && std::abs(double(p) - standard) < 30;
 }
 
 // Why a value outside what weather has had is likely in a file: "a thousands

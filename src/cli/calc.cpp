@@ -63,6 +63,9 @@ const char *const helpText[] = {
        "                         at sea level: the values are computed from it on\n"
        "      --header-line=N  line N is the header line; the lines before it are\n"
        "                         left out (metadata, as Open-Meteo writes)\n"
+       "      --data-line=N    line N is the first data line of a table with no\n"
+       "                         header line; the lines before it are left out\n"
+       "                         (the eight records of an EPW weather file)\n"
        "      --no-plausibility\n"
        "                       no warning for values no weather has had\n"
        "      --decimal-comma  write numbers with a decimal comma\n"
@@ -180,17 +183,18 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
             options.ortsdruck = true;
         } else if (readOptions && arg == "--no-plausibility") {
             options.plausibility = false;
-        } else if (readOptions && withValue("--header-line")) {
+        } else if (readOptions && (withValue("--header-line") || withValue("--data-line"))) {
+            const std::string_view option =
+                arg.starts_with("--header-line") ? "--header-line" : "--data-line";
             if (noValue)
-                return wrongUsage(format(_("option '%s' requires an argument"), {"--header-line"}));
+                return wrongUsage(format(_("option '%s' requires an argument"), {option}));
             std::size_t line = 0;
             const auto [end, error] =
                 std::from_chars(value.data(), value.data() + value.size(), line);
             if (!isDigits(value) || error != std::errc() || line == 0)
-                return wrongUsage(format(_("--header-line: %s is not a line number; lines count "
-                                           "from 1"),
-                                         {quoted(value)}));
-            options.headerLine = line;
+                return wrongUsage(format(_("%s: %s is not a line number; lines count from 1"),
+                                         {option, quoted(value)}));
+            (arg.starts_with("--header-line") ? options.headerLine : options.dataLine) = line;
         } else if (readOptions && (arg == "-f" || arg == "--fields")) {
             if (i + 1 == argc)
                 return wrongUsage(
@@ -239,6 +243,13 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
             options.columns = std::move(auswahl);
         }
     }
+
+    if (options.headerLine && options.dataLine)
+        return wrongUsage(_("--header-line and --data-line exclude each other: a table has a "
+                            "header line or none"));
+    if (options.dataLine && options.columns && options.columns->mitNamen())
+        return wrongUsage(_("--data-line: a table without a header line has no column names; "
+                            "choose the columns by their numbers"));
 
     // Four operands are a point when one of them is a number and none a file.
     std::size_t numbers = 0;

@@ -112,11 +112,15 @@ void LineProcessor::checkPlausible(const RowContext &c, const Punkt &p, std::siz
                 pr = p.wert(Groesse::Luftdruck);
     constexpr Spanne temperatur = plausibel(Groesse::Temperatur, false);
     constexpr Spanne hoehe = plausibel(Groesse::Hoehe, false);
-    constexpr Spanne druck{wieOrtsdruckUnter, plausibel(Groesse::Luftdruck, false).bis};
-    if (temperatur.enthaelt(t) && hoehe.enthaelt(h) && druck.enthaelt(pr))
+    constexpr Spanne druck = plausibel(Groesse::Luftdruck, false);
+    if (temperatur.enthaelt(t) && hoehe.enthaelt(h) && h < wieOrtsdruckAb && druck.enthaelt(pr))
         return;
-    const bool stationLike =
-        !c.ortsdruck && wieOrtsdruck(p.wert(Groesse::Luftdruck), p.wert(Groesse::Hoehe));
+    // A station's altitude repeats on every line: its standard pressure too.
+    if (h != standardFuer_) {
+        standardFuer_ = h;
+        standard_ = standardDruck(h);
+    }
+    const bool stationLike = !c.ortsdruck && wieOrtsdruck(pr, h, standard_);
     for (const Groesse g : groessen) {
         if (plausibel(g, c.ortsdruck).enthaelt(p.wert(g)) ||
             (stationLike && g == Groesse::Luftdruck))

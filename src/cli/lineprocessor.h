@@ -4,6 +4,7 @@
 #ifndef BRUMO_LINEPROCESSOR_H
 #define BRUMO_LINEPROCESSOR_H
 
+#include "bereich.h"
 #include "engine.h"
 #include "fields.h"
 #include "linekind.h"
@@ -94,6 +95,8 @@ class LineProcessor
     FieldSplitter splitter_;
     engine engine_;
     InputTally tally_;
+    float standardFuer_ = 0;             // the altitude of standard_
+    double standard_ = standardDruck(0); // standardDruck(standardFuer_)
 };
 
 #endif

@@ -95,7 +95,8 @@ void ReadLoop::read(int fd, const std::string &name, bool standardInput)
                : KeyField::No;
     context_.keyField = false;
     account_ = {};
-    sampling_ = context_.dialect.wholeLines && !auswahl_.mitNamen() && !options_.headerLine;
+    sampling_ = context_.dialect.wholeLines && !auswahl_.mitNamen() && !options_.headerLine &&
+                !options_.dataLine;
     sampled_.clear();
     sampledNumbers_.clear();
     sampledBytes_ = 0;
@@ -136,7 +137,7 @@ LineAt ReadLoop::at() const
     switch (state_) {
     case State::FirstLine:
         // From --header-line on, a sep= line is the header too.
-        return options_.headerLine ? LineAt::BeforeData : LineAt::FirstLine;
+        return options_.headerLine || options_.dataLine ? LineAt::BeforeData : LineAt::FirstLine;
     case State::BeforeData:
         return LineAt::BeforeData;
     case State::UnderHeader:
@@ -166,7 +167,7 @@ bool ReadLoop::line(std::string_view line, std::size_t number)
     case State::FirstLine:
     case State::BeforeData:
         if (!trim(line).empty()) {
-            if (options_.headerLine && number < options_.headerLine) {
+            if (number < std::max(options_.headerLine, options_.dataLine)) {
                 ++account_.preamble;
                 state_ = State::BeforeData;
                 return true;
@@ -198,13 +199,13 @@ bool ReadLoop::step(LineKind kind, std::string_view line, std::size_t number)
         if (auswahl_.mitNamen())
             return findHeader(line, number);
         // From --header-line on, the first line that is not empty is the
-        // header, whatever it holds.
+        // header, whatever it holds; from --data-line on, there is none.
         const bool forced = options_.headerLine != 0;
         if (!forced && (kind == LineKind::Comment || kind == LineKind::Separators)) {
             ++account_.skipped;
             return true;
         }
-        const bool names = forced || kind == LineKind::Names;
+        const bool names = forced || (kind == LineKind::Names && !options_.dataLine);
         Dialect &dialect = context_.dialect;
         if (dialect.wholeLines && !dialect.separator)
             dialect.separator = separatorOf(line);

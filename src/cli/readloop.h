@@ -34,6 +34,7 @@ struct RunOptions {
     std::optional<Auswahl> columns;
     MissingMarks missing;
     std::size_t headerLine = 0; // --header-line: the header's line, 0 to look for it
+    std::size_t dataLine = 0;   // --data-line: the first data line of a table without header
     bool ortsdruck = false;     // --station-pressure
     bool plausibility = true;   // not --no-plausibility
 };
