@@ -150,10 +150,27 @@ CASES = [
     ("weather service, 10 minutes, --station-pressure", DWD_ZEHN,
      ["--station-pressure", "--missing=-999", "-f", "TT_10,=1213,PP_10,RF_10"], 0,
      [("-3.3", "0", "871.4", "100.0"), None], []),
-    ("weather service, 10 minutes, as sea-level pressure: named", DWD_ZEHN,
-     ["--missing=-999", "-f", "TT_10,=1213,PP_10,RF_10"], 0,
+    ("weather service, 10 minutes, without --station-pressure: refused, as its name says",
+     DWD_ZEHN, ["--missing=-999", "-f", "TT_10,=1213,PP_10,RF_10"], 2, [],
+     ['1: column "PP_10" holds the pressure at the station (the weather service\'s name for it); '
+      "say so: --station-pressure (to read it as sea-level pressure all the same: "
+      "--pressure=sea-level)"]),
+    ("weather service, 10 minutes, read as sea level all the same: named by its value", DWD_ZEHN,
+     ["--pressure=sea-level", "--missing=-999", "-f", "TT_10,=1213,PP_10,RF_10"], 0,
      [("-3.3", "1213", "871.4", "100.0"), None],
      ['2: warning: "871.4" hPa at "1213" m is about the air pressure at that height']),
+    ("Open-Meteo's sea-level pressure is no station pressure", OPEN_METEO,
+     ["--station-pressure", "-f", "2,=38,4,3"], 2, [],
+     ['4: warning: the table seems to start here',
+      '4: column "pressure_msl (hPa)" holds the pressure at sea level (Open-Meteo\'s name for '
+      "it); leave out --station-pressure (to read it at the station all the same: "
+      "--pressure=station)"]),
+    ("a home station's absolute pressure", b"Zeit;Temp;Hum;ABS Pressure(hPa)\n1;20;50;960\n",
+     ["-f", "Temp,=455,ABS Pressure(hPa),Hum"], 2, [],
+     ['1: column "ABS Pressure(hPa)" holds the pressure at the station (its name says so)']),
+    ("a laboratory logger's absolute pressure, read at the station",
+     "Zeit;T [\u00b0C];rF [%];abs. Luftdruck [hPa]\n1;20;50;990\n".encode(),
+     ["--station-pressure", "-f", "2,=180,4,3"], 0, [("20", "0", "990", "50")], []),
     ("weather service, daily climate, --station-pressure", DWD_KLIMA,
      ["--station-pressure", "-f", "TMK,=1213,PM,UPM"], 0, [("-1.9", "0", "868.9", "96.75")], []),
     ("Meteostat: no header, empty fields at the end filled later", METEOSTAT,
@@ -180,8 +197,8 @@ CASES = [
      ["2: warning: the table seems to start here, with its line of names; 1 line before it is "
       "left out (to say so: --header-line=2)"]),
     ("a test reference year's description is no table", TRY,
-     ["-f", "6,=107,7,12"], 1,
-     [None, ("-1.6", "107", "1005", "90"), ("-1.7", "107", "1005", "91")],
+     ["--station-pressure", "-f", "6,=107,7,12"], 1,
+     [None, ("-1.6", "0", "1005", "90"), ("-1.7", "0", "1005", "91")],
      ["5: warning: the table seems to start here, with its line of names; 4 lines before it "
       "are left out (to say so: --header-line=5)",
       "6: field 6 (temperature): missing; the line has 1 field"]),
@@ -258,6 +275,9 @@ def check(calc, name, data, args, status, points, messages):
     if len(err) != len(messages) or any(m not in e for m, e in zip(messages, err)):
         problems.append("messages: %r, expected ones holding %r" % (err, messages))
     rows = list(csv.reader(io.StringIO(done.stdout.decode("utf-8"), newline=""), delimiter=";"))
+    if status == 2 and not points:
+        # Refused before any row.
+        return problems + (["rows: %r" % rows] if rows else [])
     header = rows[0] if rows else []
     try:
         first = header.index(VALUES[0])

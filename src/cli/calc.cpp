@@ -60,7 +60,12 @@ const char *const helpText[] = {
        "                         a number matches in any spelling (-999.0, -999,0)\n"
        "      --station-pressure\n"
        "                       the pressure given is at the station's height, not\n"
-       "                         at sea level: the values are computed from it on\n"
+       "                         at sea level: the values are computed from it on;\n"
+       "                         a column whose name says sea level is refused\n"
+       "      --pressure=WHERE the pressure given is at the station or at sea level\n"
+       "                         (station, sea-level), whatever its column's name\n"
+       "                         says; without, a column whose name says station is\n"
+       "                         refused\n"
        "      --header-line=N  line N is the header line; the lines before it are\n"
        "                         left out (metadata, as Open-Meteo writes)\n"
        "      --data-line=N    line N is the first data line of a table with no\n"
@@ -181,6 +186,15 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
             options.decimalComma = true;
         } else if (readOptions && arg == "--station-pressure") {
             options.ortsdruck = true;
+        } else if (readOptions && withValue("--pressure")) {
+            if (noValue)
+                return wrongUsage(format(_("option '%s' requires an argument"), {"--pressure"}));
+            if (value != "station" && value != "sea-level")
+                return wrongUsage(format(_("--pressure: %s is no pressure; it is \"station\" or "
+                                           "\"sea-level\""),
+                                         {quoted(value)}));
+            options.ortsdruck = value == "station";
+            options.druckGesagt = true;
         } else if (readOptions && arg == "--no-plausibility") {
             options.plausibility = false;
         } else if (readOptions && (withValue("--header-line") || withValue("--data-line"))) {

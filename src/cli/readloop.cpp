@@ -5,6 +5,7 @@
 
 #include "i18n.h"
 
+#include "druckart.h"
 #include "tablestart.h"
 #include "text.h"
 
@@ -210,10 +211,11 @@ bool ReadLoop::step(LineKind kind, std::string_view line, std::size_t number)
         if (dialect.wholeLines && !dialect.separator)
             dialect.separator = separatorOf(line);
         std::string_view trimmed = line;
-        startTable(dialect.split(splitter_, trimmed).fields, names);
         if (names)
             ++account_.header;
-        else
+        if (!startTable(dialect.split(splitter_, trimmed).fields, names, number))
+            return false;
+        if (!names)
             record(line, number, kind);
         return true;
     }
@@ -526,8 +528,7 @@ bool ReadLoop::findHeader(std::string_view line, std::size_t number)
         return false;
     }
     context_.dialect.separator = separator;
-    startTable(*fields, true);
-    return true;
+    return startTable(*fields, true, number);
 }
 
 // No line held every name asked for.
@@ -544,14 +545,16 @@ void ReadLoop::noHeader(bool givenUp)
 // counted as far as the lines of the first batch fill them. Only the input
 // widens rows: a column beyond the line does not, and the lines that have it
 // give it after the values.
-void ReadLoop::startTable(const std::vector<Field> &fields, bool names)
+bool ReadLoop::startTable(const std::vector<Field> &fields, bool names, std::size_t number)
 {
+    if (names && !pressureAsNamed(fields, number))
+        return false;
     state_ = names ? State::UnderHeader : State::InData;
     header_.hasNames = names;
     linesUnderHeader_ = 0;
     if (!context_.dialect.wholeLines) {
         plainHeader();
-        return;
+        return true;
     }
     header_.due = false;
     if (header_.widthFrom.empty()) {
@@ -574,6 +577,35 @@ void ReadLoop::startTable(const std::vector<Field> &fields, bool names)
                 header_.names.emplace_back(f.text);
     }
     header_.check(inputs_);
+    return true;
+}
+
+// A pressure column whose name says it holds the other pressure than the one
+// the command line takes is refused before a row of it goes out: read as the
+// other, every value would be off by some per cent, without a word.
+bool ReadLoop::pressureAsNamed(const std::vector<Field> &header, std::size_t number)
+{
+    const std::size_t column = auswahl_.spalte(Groesse::Luftdruck);
+    if (options_.druckGesagt || column == 0 || column > header.size())
+        return true;
+    const std::string_view name = trim(header[column - 1].text);
+    const Druckname d = druckart(name, header);
+    std::string why;
+    if (d.art == Druckart::Ortsdruck && !options_.ortsdruck)
+        why = format(_("column %s holds the pressure at the station (%s); say so: "
+                       "--station-pressure (to read it as sea-level pressure all the same: "
+                       "--pressure=sea-level)"),
+                     {quoted(name), _(d.quelle)});
+    else if (d.art == Druckart::Meereshoehe && options_.ortsdruck)
+        why = format(_("column %s holds the pressure at sea level (%s); leave out "
+                       "--station-pressure (to read it at the station all the same: "
+                       "--pressure=station)"),
+                     {quoted(name), _(d.quelle)});
+    if (why.empty())
+        return true;
+    message(number, why);
+    status_.wrongUsage();
+    return false;
 }
 
 // The header of passed rows, once the lines under the header line and the

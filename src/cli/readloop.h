@@ -35,7 +35,8 @@ struct RunOptions {
     MissingMarks missing;
     std::size_t headerLine = 0; // --header-line: the header's line, 0 to look for it
     std::size_t dataLine = 0;   // --data-line: the first data line of a table without header
-    bool ortsdruck = false;     // --station-pressure
+    bool ortsdruck = false;     // --station-pressure, --pressure=station
+    bool druckGesagt = false;   // --pressure=: which pressure, whatever the column's name says
     bool plausibility = true;   // not --no-plausibility
 };
 
@@ -107,7 +108,8 @@ class ReadLoop : private LineSink
     bool separatorLine(std::string_view line, std::size_t number);
     bool findHeader(std::string_view line, std::size_t number);
     void noHeader(bool givenUp);
-    void startTable(const std::vector<Field> &fields, bool names);
+    bool startTable(const std::vector<Field> &fields, bool names, std::size_t number);
+    bool pressureAsNamed(const std::vector<Field> &header, std::size_t number);
     bool keepsComments() const;
     void record(std::string_view line, std::size_t number, LineKind kind);
     void dataLine(std::string_view line, std::size_t number, LineKind kind);
