@@ -529,17 +529,41 @@ void TestCalc::plausibility_data()
         << QStringList{"--no-header", "20", "0", "29.92", "50"} << QByteArray()
         << run({"--no-header", "--no-plausibility", "20", "0", "29.92", "50"}).out
         << warning("", "pressure \"29.92\" is beyond what surface weather has had (870 to 1090 "
-                       "hPa at sea level; inches of mercury? brumo-calc takes hPa (1 inHg = "
-                       "33.8639 hPa))" +
+                       "hPa at sea level; inches of mercury? then say so: --units=inHg)" +
+                           computed)
+        << 0;
+    QTest::newRow("inches of mercury, said")
+        << QStringList{"--no-header", "--units=inHg", "20", "0", "29.92", "50"} << QByteArray()
+        << "20;0;29.92;" + run({"--no-header", "20", "0", "1013.207888", "50"}).out.mid(17)
+        << QByteArray() << 0;
+    QTest::newRow("pascals")
+        << QStringList{"--no-header", "20", "0", "98644.84", "50"} << QByteArray()
+        << run({"--no-header", "--no-plausibility", "20", "0", "98644.84", "50"}).out
+        << warning("", "pressure \"98644.84\" is beyond what surface weather has had (870 to "
+                       "1090 hPa at sea level; pascals? then say so: --units=Pa)" +
+                           computed)
+        << 0;
+    QTest::newRow("pascals, said: exactly the values of the hPa")
+        << QStringList{"--no-header", "--units=Pa", "20", "0", "98644.84", "50"} << QByteArray()
+        << "20;0;98644.84;" + run({"--no-header", "20", "0", "986.4484", "50"}).out.mid(14)
+        << QByteArray() << 0;
+    QTest::newRow("kelvin")
+        << QStringList{"--no-header", "293.15", "0", "1013", "50"} << QByteArray()
+        << run({"--no-header", "--no-plausibility", "293.15", "0", "1013", "50"}).out
+        << warning("", "temperature \"293.15\" is beyond what surface weather has had (-90 to 60 "
+                       "degrees Celsius; kelvin? then say so: --units=K)" +
                            computed)
         << 0;
     QTest::newRow("degrees Fahrenheit")
         << QStringList{"--no-header", "77", "0", "1013", "50"} << QByteArray()
         << run({"--no-header", "--no-plausibility", "77", "0", "1013", "50"}).out
         << warning("", "temperature \"77\" is beyond what surface weather has had (-90 to 60 "
-                       "degrees Celsius; degrees Fahrenheit? brumo-calc takes degrees Celsius)" +
+                       "degrees Celsius; degrees Fahrenheit? then say so: --units=F)" +
                            computed)
         << 0;
+    QTest::newRow("degrees Fahrenheit, said")
+        << QStringList{"--no-header", "--units=F", "77", "0", "1013", "50"} << QByteArray()
+        << "77;" + run({"--no-header", "25", "0", "1013", "50"}).out.mid(3) << QByteArray() << 0;
     QTest::newRow("station pressure given as sea-level pressure")
         << QStringList{"--no-header", "-f", "1,=1213,2,3"} << QByteArray("-3.3;871.4;100\n")
         << "-3.3;871.4;100;" +
@@ -1408,7 +1432,7 @@ void TestCalc::german_data()
                "erhalb dessen, was "
                "Wetter an der Erdoberfl\xc3\xa4"
                "che je hatte (-90 bis 60 Grad Celsius; Grad "
-               "Fahrenheit? brumo-calc nimmt Grad Celsius), trotzdem berechnet; ebenso 1 weitere "
+               "Fahrenheit? dann das angeben: --units=F), trotzdem berechnet; ebenso 1 weitere "
                "Zeile")
         << 0;
     QTest::newRow("no line gave a point")

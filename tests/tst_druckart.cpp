@@ -26,15 +26,15 @@ void TestDruckart::names_data()
     QTest::addColumn<QByteArray>("header"); // the other names, separated by ;
     QTest::addColumn<Druckart>("art");
 
-    const auto ort = Druckart::Ortsdruck, meer = Druckart::Meereshoehe,
-               offen = Druckart::Unbekannt;
-    QTest::newRow("weather service, hourly, station") << QByteArray("  P0") << QByteArray("P") << ort;
-    QTest::newRow("weather service, hourly, sea level") << QByteArray("   P") << QByteArray("P0")
-                                                        << meer;
+    const auto ort = Druckart::Ortsdruck, meer = Druckart::Meereshoehe, offen = Druckart::Unbekannt;
+    QTest::newRow("weather service, hourly, station")
+        << QByteArray("  P0") << QByteArray("P") << ort;
+    QTest::newRow("weather service, hourly, sea level")
+        << QByteArray("   P") << QByteArray("P0") << meer;
     QTest::newRow("weather service, 10 minutes") << QByteArray("PP_10") << QByteArray() << ort;
     QTest::newRow("weather service, daily") << QByteArray("  PM") << QByteArray("TMK") << ort;
-    QTest::newRow("PM without the daily product's names") << QByteArray("PM") << QByteArray("PM10")
-                                                          << offen;
+    QTest::newRow("PM without the daily product's names")
+        << QByteArray("PM") << QByteArray("PM10") << offen;
     QTest::newRow("weather service, moisture") << QByteArray("P_STD") << QByteArray() << ort;
     QTest::newRow("weather service, three a day") << QByteArray("PP_TER") << QByteArray() << ort;
     QTest::newRow("MeteoSwiss, station") << QByteArray("prestas0") << QByteArray() << ort;
@@ -42,30 +42,30 @@ void TestDruckart::names_data()
     QTest::newRow("GeoSphere, p beside pred") << QByteArray("p") << QByteArray("pred") << ort;
     QTest::newRow("test reference year, p") << QByteArray("p") << QByteArray("RW;HW") << ort;
     QTest::newRow("p alone says nothing") << QByteArray("p") << QByteArray("t;rh") << offen;
-    QTest::newRow("Open-Meteo, with its unit") << QByteArray("surface_pressure (hPa)")
-                                               << QByteArray() << ort;
-    QTest::newRow("Open-Meteo, sea level") << QByteArray("pressure_msl (hPa)") << QByteArray()
-                                           << meer;
+    QTest::newRow("Open-Meteo, with its unit")
+        << QByteArray("surface_pressure (hPa)") << QByteArray() << ort;
+    QTest::newRow("Open-Meteo, sea level")
+        << QByteArray("pressure_msl (hPa)") << QByteArray() << meer;
     QTest::newRow("WeeWX, pressure beside barometer")
         << QByteArray("pressure") << QByteArray("barometer;outTemp") << ort;
-    QTest::newRow("pressure alone says nothing") << QByteArray("Pressure") << QByteArray("Temp")
-                                                 << offen;
+    QTest::newRow("pressure alone says nothing")
+        << QByteArray("Pressure") << QByteArray("Temp") << offen;
     QTest::newRow("ERA5, sp beside msl") << QByteArray("sp") << QByteArray("t2m;msl") << ort;
     QTest::newRow("SYNOP, pres beside pmer") << QByteArray("pres") << QByteArray("pmer;t") << ort;
     QTest::newRow("SYNOP, pmer") << QByteArray("pmer") << QByteArray() << meer;
     QTest::newRow("a datalogger's barometer") << QByteArray("BP_mbar_Avg") << QByteArray() << ort;
-    QTest::newRow("a home station's absolute") << QByteArray("ABS Pressure(hPa)") << QByteArray()
-                                               << ort;
-    QTest::newRow("a home station's relative") << QByteArray("Rel Pressure(hPa)") << QByteArray()
-                                               << meer;
-    QTest::newRow("a laboratory logger's abs.") << QByteArray("abs. Luftdruck [hPa]")
-                                                << QByteArray() << ort;
+    QTest::newRow("a home station's absolute")
+        << QByteArray("ABS Pressure(hPa)") << QByteArray() << ort;
+    QTest::newRow("a home station's relative")
+        << QByteArray("Rel Pressure(hPa)") << QByteArray() << meer;
+    QTest::newRow("a laboratory logger's abs.")
+        << QByteArray("abs. Luftdruck [hPa]") << QByteArray() << ort;
     QTest::newRow("reduziert") << QByteArray("Luftdruck reduziert") << QByteArray() << meer;
     QTest::newRow("sea level in words") << QByteArray("Sea Level Pressure") << QByteArray() << meer;
-    QTest::newRow("abs in a name of no pressure") << QByteArray("abs humidity") << QByteArray()
-                                                  << offen;
-    QTest::newRow("Luftdruck alone says nothing") << QByteArray("Luftdruck (hPa)") << QByteArray()
-                                                  << offen;
+    QTest::newRow("abs in a name of no pressure")
+        << QByteArray("abs humidity") << QByteArray() << offen;
+    QTest::newRow("Luftdruck alone says nothing")
+        << QByteArray("Luftdruck (hPa)") << QByteArray() << offen;
 }
 
 void TestDruckart::names()

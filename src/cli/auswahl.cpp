@@ -197,6 +197,20 @@ bool Auswahl::istKopf(const std::vector<Field> &fields, Separator separator) con
     return true;
 }
 
+bool Auswahl::setzeEinheiten(const Einheiten &einheiten, std::string &why)
+{
+    einheiten_ = einheiten;
+    for (const Groesse g : groessen) {
+        Eintrag &e = eintrag_[std::size_t(g)];
+        if (e.spalte == 0 && e.name.empty() && !e.text.empty() &&
+            !leseIn(einheiten_[g], e.text, false, e.wert, why)) {
+            why = entryPrefix(g) + why;
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string Auswahl::meldung(Groesse g) const
 {
     const Eintrag &e = eintrag_[std::size_t(g)];
@@ -233,7 +247,11 @@ Auswahl::Ergebnis Auswahl::waehle(const std::vector<Field> &fields, Separator se
             const Field &f = fields[e.spalte - 1];
             punkt.text(g) = trim(f.text);
             // A text mark is never a number, so only what is not needs comparing.
-            if (!readNumber(punkt.text(g), punkt.wert(g), why, commaIsDecimal(separator, f))) {
+            const Einheit einheit = einheiten_[g];
+            if (einheit == Einheit::Standard
+                    ? !readNumber(punkt.text(g), punkt.wert(g), why, commaIsDecimal(separator, f))
+                    : !leseIn(einheit, punkt.text(g), commaIsDecimal(separator, f), punkt.wert(g),
+                              why)) {
                 if (marks.isMarkText(punkt.text(g))) {
                     fehlt = true;
                     continue;

@@ -5,6 +5,7 @@
 #define BRUMO_AUSWAHL_H
 
 #include "bereich.h"
+#include "einheit.h"
 #include "fields.h"
 #include "missing.h"
 #include "punkt.h"
@@ -75,6 +76,14 @@ class Auswahl
         setzeSpannen();
     }
 
+    // The units the readings are written in (--units); fixed values are
+    // read in them too. False, and why, where a fixed value is no number.
+    bool setzeEinheiten(const Einheiten &einheiten, std::string &why);
+    const Einheiten &einheiten() const
+    {
+        return einheiten_;
+    }
+
     // The last column it reads, counted from 1.
     std::size_t letzteSpalte() const;
 
@@ -99,6 +108,7 @@ class Auswahl
     };
     Eintrag eintrag_[4];
     bool genauVier_ = true;
+    Einheiten einheiten_;
     bool ortsdruck_ = false;
     bool plausibel_ = true;
     // What weather has had, by quantity; everything without plausibel_.

@@ -62,19 +62,25 @@ std::string wahrscheinlicheUrsache(Groesse g, float wert, std::string_view text,
     switch (g) {
     case Groesse::Luftdruck:
         if (s.enthaelt(wert * 33.8639f))
-            return _("inches of mercury? brumo-calc takes hPa (1 inHg = 33.8639 hPa)");
+            return _("inches of mercury? then say so: --units=inHg");
+        if (s.enthaelt(wert / 100))
+            return _("pascals? then say so: --units=Pa");
+        if (s.enthaelt(wert * 10))
+            return _("kilopascals? then say so: --units=kPa");
         // From where wieOrtsdruck() compares, the altitude says what the
         // station's pressure would be, and this is not it.
         if (!ortsdruck && hoehe < wieOrtsdruckAb && plausibel(g, true).enthaelt(wert))
             return _("the pressure at the station? then say so: --station-pressure");
         break;
     case Groesse::Temperatur:
+        if (wert > 150 && s.enthaelt(wert - 273.15f))
+            return _("kelvin? then say so: --units=K");
         if (wert > s.bis && s.enthaelt((wert - 32) * 5 / 9))
-            return _("degrees Fahrenheit? brumo-calc takes degrees Celsius");
+            return _("degrees Fahrenheit? then say so: --units=F");
         break;
     case Groesse::Hoehe:
         if (wert > s.bis && s.enthaelt(wert * 0.3048f))
-            return _("feet? brumo-calc takes metres");
+            return _("feet? then say so: --units=ft");
         break;
     case Groesse::Feuchte:
         break;

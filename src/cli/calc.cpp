@@ -66,6 +66,9 @@ const char *const helpText[] = {
        "                         (station, sea-level), whatever its column's name\n"
        "                         says; without, a column whose name says station is\n"
        "                         refused\n"
+       "      --units=LIST     the units the readings are written in, such as\n"
+       "                         F,ft,inHg or K,Pa: F, K, 0.1C; ft; Pa, kPa, 0.1hPa,\n"
+       "                         inHg, mmHg; fraction (0.86 for 86 %)\n"
        "      --header-line=N  line N is the header line; the lines before it are\n"
        "                         left out (metadata, as Open-Meteo writes)\n"
        "      --data-line=N    line N is the first data line of a table with no\n"
@@ -195,6 +198,12 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
                                          {quoted(value)}));
             options.ortsdruck = value == "station";
             options.druckGesagt = true;
+        } else if (readOptions && withValue("--units")) {
+            if (noValue)
+                return wrongUsage(format(_("option '%s' requires an argument"), {"--units"}));
+            std::string why;
+            if (!options.einheiten.set(value, why))
+                return wrongUsage(format(_("--units: %s"), {why}));
         } else if (readOptions && arg == "--no-plausibility") {
             options.plausibility = false;
         } else if (readOptions && (withValue("--header-line") || withValue("--data-line"))) {
@@ -258,6 +267,11 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
         }
     }
 
+    if (options.columns) {
+        std::string why;
+        if (!options.columns->setzeEinheiten(options.einheiten, why))
+            return wrongUsage(format(_("--fields: %s"), {why}));
+    }
     if (options.headerLine && options.dataLine)
         return wrongUsage(_("--header-line and --data-line exclude each other: a table has a "
                             "header line or none"));
@@ -294,6 +308,8 @@ int brumoCalc(const std::vector<std::string_view> &args, int outFd, int errorFd)
         Auswahl four;
         four.setzeOrtsdruck(options.ortsdruck);
         four.setzePlausibel(options.plausibility);
+        std::string ignored; // no fixed values
+        four.setzeEinheiten(options.einheiten, ignored);
         switch (four.waehle(fields, Separator::Blanks, options.missing, p, why)) {
         case Auswahl::Ergebnis::Fehler:
         case Auswahl::Ergebnis::LeeresFeld:

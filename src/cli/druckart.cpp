@@ -63,14 +63,14 @@ const Eintrag eintraege[] = {
 };
 
 // Words in a name that say which pressure it is, in the name of a pressure.
-constexpr std::string_view ortsWoerter[] = {"abs", "absolute", "absolut", "absoluter",
-                                            "station", "stationsdruck", "qfe", "standorthoehe"};
-constexpr std::string_view meerWoerter[] = {"rel",   "relative", "relativ", "relativer",
-                                            "reduced", "reduziert", "qff", "qnh", "sealevel",
-                                            "msl",   "mslp",     "slp"};
-constexpr std::string_view druckWoerter[] = {"pressure", "luftdruck", "druck", "baro", "barometer",
-                                             "press",    "qfe",       "qff",   "qnh",  "slp",
-                                             "mslp"};
+constexpr std::string_view ortsWoerter[] = {"abs",     "absolute",      "absolut", "absoluter",
+                                            "station", "stationsdruck", "qfe",     "standorthoehe"};
+constexpr std::string_view meerWoerter[] = {"rel",      "relative",  "relativ", "relativer",
+                                            "reduced",  "reduziert", "qff",     "qnh",
+                                            "sealevel", "msl",       "mslp",    "slp"};
+constexpr std::string_view druckWoerter[] = {"pressure",  "luftdruck", "druck", "baro",
+                                             "barometer", "press",     "qfe",   "qff",
+                                             "qnh",       "slp",       "mslp"};
 
 std::vector<std::string> woerter(std::string_view name)
 {
@@ -119,8 +119,8 @@ Druckname druckart(std::string_view name, const std::vector<Field> &header)
     const std::string n = bedeutungsname(name);
     const auto imKopf = [&](std::string_view other) {
         return !other.empty() && std::any_of(header.begin(), header.end(), [&](const Field &f) {
-                   return bedeutungsname(f.text) == other;
-               });
+            return bedeutungsname(f.text) == other;
+        });
     };
     for (const Eintrag &e : eintraege)
         if (e.name == n && (e.neben.empty() || imKopf(e.neben) || imKopf(e.oder)))

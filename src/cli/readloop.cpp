@@ -47,6 +47,8 @@ ReadLoop::ReadLoop(Output &out, RunOptions options, ExitStatus &status)
     context_.decimalComma = options_.decimalComma;
     auswahl_.setzeOrtsdruck(options_.ortsdruck);
     auswahl_.setzePlausibel(options_.plausibility);
+    std::string why; // the command line's fixed values were read in these units already
+    auswahl_.setzeEinheiten(options_.einheiten, why);
     context_.ortsdruck = options_.ortsdruck;
     context_.plausibility = options_.plausibility;
 }
@@ -57,7 +59,7 @@ void ReadLoop::plainHeader()
     if (header_.written || options_.asList || !options_.withHeader || options_.columns)
         return;
     header_.written = true;
-    writePlainHeader(out_, options_.ortsdruck);
+    writePlainHeader(out_, options_.ortsdruck, options_.einheiten);
 }
 
 void ReadLoop::finish()

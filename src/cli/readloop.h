@@ -33,6 +33,7 @@ struct RunOptions {
     // The columns to read; without, four-number lines give four-column rows.
     std::optional<Auswahl> columns;
     MissingMarks missing;
+    Einheiten einheiten;        // --units
     std::size_t headerLine = 0; // --header-line: the header's line, 0 to look for it
     std::size_t dataLine = 0;   // --data-line: the first data line of a table without header
     bool ortsdruck = false;     // --station-pressure, --pressure=station

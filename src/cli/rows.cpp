@@ -284,7 +284,7 @@ const char *eingabeName(Groesse g, bool ortsdruck)
 
 } // namespace
 
-void writePlainHeader(Output &out, bool ortsdruck)
+void writePlainHeader(Output &out, bool ortsdruck, const Einheiten &einheiten)
 {
     for (const Groesse g : groessen) {
         out.text(eingabeName(g, ortsdruck));
@@ -292,8 +292,9 @@ void writePlainHeader(Output &out, bool ortsdruck)
     }
     out.text(exportSpalten());
     out.text("\n");
-    for (const Eingabespalte &s : eingabespalten) {
-        out.text(s.einheit);
+    for (const Groesse g : groessen) {
+        const char *anders = einheitsZeile(einheiten[g]);
+        out.text(anders ? anders : eingabespalten[std::size_t(g)].einheit);
         out.text(";");
     }
     out.text(exportEinheiten());
@@ -313,6 +314,8 @@ void writePassThroughHeader(Output &out, const Auswahl &auswahl,
             if (auswahl.spalte(g) == c) {
                 // Units of the chosen columns are known; of others, not.
                 unit = eingabespalten[k].einheit;
+                if (const char *anders = einheitsZeile(auswahl.einheiten()[g]))
+                    unit = anders;
                 if (!hasNames && name.empty())
                     name = eingabeName(g, ortsdruck);
             }

@@ -100,7 +100,8 @@ class RowWriter
 
 // The lines of column names and units before four-column rows.
 // The pressure column is named for the station's with ortsdruck.
-void writePlainHeader(Output &out, bool ortsdruck);
+// The units row names the units the readings were read in.
+void writePlainHeader(Output &out, bool ortsdruck, const Einheiten &einheiten);
 
 // The same before --fields rows: the input's own column names (or, where
 // the input has none, made-up ones) for the first width columns, then the

@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: 2026 Brumo-Team
+// SPDX-License-Identifier: MIT
+
+#include "einheit.h"
+
+#include "i18n.h"
+
+#include "messages.h"
+#include "numbers.h"
+#include "text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Wort {
+    std::string_view wort;
+    Einheit einheit;
+};
+// Compared without case; "°" (U+00B0) may stand before F and C.
+constexpr Wort woerter[] = {
+    {"f", Einheit::Fahrenheit},
+    {"degf", Einheit::Fahrenheit},
+    {"fahrenheit", Einheit::Fahrenheit},
+    {"k", Einheit::Kelvin},
+    {"kelvin", Einheit::Kelvin},
+    {"0.1c", Einheit::ZehntelGrad},
+    {"c", Einheit::Standard},
+    {"degc", Einheit::Standard},
+    {"celsius", Einheit::Standard},
+    {"ft", Einheit::Fuss},
+    {"feet", Einheit::Fuss},
+    {"m", Einheit::Standard},
+    {"pa", Einheit::Pascal},
+    {"kpa", Einheit::Kilopascal},
+    {"0.1hpa", Einheit::ZehntelHPa},
+    {"hpa", Einheit::Standard},
+    {"mbar", Einheit::Standard},
+    {"inhg", Einheit::ZollHg},
+    {"in hg", Einheit::ZollHg},
+    {"mmhg", Einheit::MillimeterHg},
+    {"%", Einheit::Standard},
+    {"fraction", Einheit::Anteil},
+};
+
+// Which quantity a word of the standard units is of.
+constexpr std::pair<std::string_view, Groesse> standardWoerter[] = {
+    {"c", Groesse::Temperatur}, {"degc", Groesse::Temperatur}, {"celsius", Groesse::Temperatur},
+    {"m", Groesse::Hoehe},      {"hpa", Groesse::Luftdruck},   {"mbar", Groesse::Luftdruck},
+    {"%", Groesse::Feuchte},
+};
+
+std::string normal(std::string_view wort)
+{
+    wort = trim(wort);
+    if (wort.starts_with("\xc2\xb0")) // °
+        wort.remove_prefix(2);
+    std::string out(wort);
+    for (char &c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return out;
+}
+
+// The decimal exponent a power-of-ten unit adds, 0 for the others.
+int zehnerpotenz(Einheit e)
+{
+    switch (e) {
+    case Einheit::ZehntelGrad:
+    case Einheit::ZehntelHPa:
+        return -1;
+    case Einheit::Pascal:
+        return -2;
+    case Einheit::Kilopascal:
+        return 1;
+    case Einheit::Anteil:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+Groesse groesseVon(Einheit e)
+{
+    switch (e) {
+    case Einheit::Fahrenheit:
+    case Einheit::Kelvin:
+    case Einheit::ZehntelGrad:
+        return Groesse::Temperatur;
+    case Einheit::Fuss:
+        return Groesse::Hoehe;
+    case Einheit::Pascal:
+    case Einheit::Kilopascal:
+    case Einheit::ZehntelHPa:
+    case Einheit::ZollHg:
+    case Einheit::MillimeterHg:
+        return Groesse::Luftdruck;
+    case Einheit::Anteil:
+    case Einheit::Standard:
+        break;
+    }
+    return Groesse::Feuchte;
+}
+
+bool einheitNamens(std::string_view wort, Einheit &e)
+{
+    const std::string n = normal(wort);
+    for (const Wort &w : woerter)
+        if (w.wort == n) {
+            e = w.einheit;
+            return true;
+        }
+    return false;
+}
+
+bool Einheiten::set(std::string_view liste, std::string &why)
+{
+    std::vector<ListEntry> entries;
+    if (!splitList(liste, entries, why))
+        return false;
+    std::array<bool, 4> gesetzt{};
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const std::string_view t = entries[k].text;
+        Einheit e;
+        if (!einheitNamens(t, e)) {
+            why = format(_("%s: %s is no unit brumo-calc reads; it reads F, K, 0.1C (temperature), "
+                           "ft (altitude), Pa, kPa, 0.1hPa, inHg, mmHg (pressure) and fraction "
+                           "(humidity), and C, m, hPa, %% as they are"),
+                         {entryName(k + 1), quoted(t)});
+            return false;
+        }
+        Groesse g = groesseVon(e);
+        if (e == Einheit::Standard)
+            for (const auto &[w, q] : standardWoerter)
+                if (w == normal(t))
+                    g = q;
+        if (std::exchange(gesetzt[std::size_t(g)], true)) {
+            why = format(_("%s: a second unit of %s"), {entryName(k + 1), groessenName(g)});
+            return false;
+        }
+        je[std::size_t(g)] = e;
+    }
+    return true;
+}
+
+bool leseIn(Einheit e, std::string_view text, bool comma, float &wert, std::string &why)
+{
+    if (!readNumber(text, wert, why, comma))
+        return false;
+    if (e == Einheit::Standard)
+        return true;
+    // The text as plain ASCII with a decimal point.
+    std::string s(text);
+    if (s.starts_with("\xe2\x88\x92"))
+        s.replace(0, 3, "-");
+    if (comma)
+        std::replace(s.begin(), s.end(), ',', '.');
+    if (s.starts_with('+'))
+        s.erase(0, 1);
+    if (const int k = zehnerpotenz(e)) {
+        // The same decimal number with its point moved: one rounding, from
+        // the decimal value, as if it had been written in the unit.
+        int exponent = 0;
+        if (const std::size_t at = s.find_first_of("eE"); at != std::string::npos) {
+            std::from_chars(s.data() + at + 1 + (s[at + 1] == '+'), s.data() + s.size(), exponent);
+            s.resize(at);
+        }
+        s += 'e' + std::to_string(exponent + k);
+        std::string ignored;
+        return readNumber(s, wert, ignored);
+    }
+    const double x = std::strtod(s.c_str(), nullptr);
+    double y = x;
+    switch (e) {
+    case Einheit::Fahrenheit:
+        y = (x - 32) * 5 / 9;
+        break;
+    case Einheit::Kelvin:
+        y = x - 273.15;
+        break;
+    case Einheit::Fuss:
+        y = x * 0.3048;
+        break;
+    case Einheit::ZollHg:
+        y = x * 33.8639;
+        break;
+    case Einheit::MillimeterHg:
+        y = x * (1013.25 / 760);
+        break;
+    default:
+        break;
+    }
+    wert = float(y);
+    return true;
+}
+
+const char *einheitsZeile(Einheit e)
+{
+    switch (e) {
+    case Einheit::Fahrenheit:
+        return "Grad Fahrenheit";
+    case Einheit::Kelvin:
+        return "K";
+    case Einheit::ZehntelGrad:
+        return "0,1 Grad Celsius";
+    case Einheit::Fuss:
+        return "ft";
+    case Einheit::Pascal:
+        return "Pa";
+    case Einheit::Kilopascal:
+        return "kPa";
+    case Einheit::ZehntelHPa:
+        return "0,1 hPa";
+    case Einheit::ZollHg:
+        return "inHg";
+    case Einheit::MillimeterHg:
+        return "mmHg";
+    case Einheit::Anteil:
+        return "Anteil";
+    case Einheit::Standard:
+        break;
+    }
+    return nullptr;
+}
