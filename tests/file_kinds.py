@@ -113,9 +113,8 @@ CASES = [
     ("Windows-1252 and sep= (Excel CSV)",
      b"sep=;\r\nTemperatur (\xb0C);H\xf6he (m);Luftdruck (hPa);Luftfeuchte (%)\r\n"
      b"3,7 \xb0C;120;1012;80\r\n18,5;120;1008,2;71\r\n",
-     ["-f", "Temperatur (\u00b0C),H\u00f6he (m),Luftdruck (hPa),Luftfeuchte (%)"], 1,
-     [None, ("18.5", "120", "1008.2", "71")],
-     ['3: field 1 (temperature): "3,7 \u00b0C" is not a number; write the number alone']),
+     ["-f", "Temperatur (\u00b0C),H\u00f6he (m),Luftdruck (hPa),Luftfeuchte (%)"], 0,
+     [("3.7", "120", "1012", "80"), ("18.5", "120", "1008.2", "71")], []),
     ("UTF-16 (Excel Unicode text)", utf16("T\tH\tP\tRH\r\n20\t0\t1013\t50\r\n"), [], 0,
      [("20", "0", "1013", "50")], []),
     ("UTF-16 with --fields", utf16("Zeit\tT\tP\tRH\r\n1\t20\t1013\t50\r\n"), ["-f", "T,=0,P,RH"],
@@ -218,12 +217,17 @@ CASES = [
       '4: field 1 (temperature): "13.12.2026" is a date',
       '2: warning: pressure "1.013" is beyond what surface weather has had']),
     # Lines under the header: units have no digit, and there are a few at most.
-    ("values with their units (a dashboard's download) are readings, named",
+    ("values with their units (a dashboard's download) are read",
      "Zeit;T;RH;P\n2026-12-13 00:00:00;2.6 \u00b0C;83%;1013.5 hPa\n"
-     "2026-12-13 00:10:00;2.7 \u00b0C;83%;1013.5 hPa\n".encode(), ["-f", "T,=0,P,RH"], 1,
-     [None, None], ['2: field 2 (temperature): "2.6 \u00b0C" is not a number',
-                    '3: field 2 (temperature): "2.7 \u00b0C" is not a number',
-                    "no line gave a point: all 2 lines were rejected"]),
+     "2026-12-13 00:10:00;-0.4\u00b0C;83\u00a0%;1013,5 mbar\n".encode(), ["-f", "T,=0,P,RH"], 0,
+     [("2.6", "0", "1013.5", "83"), ("-0.4", "0", "1013.5", "83")], []),
+    ("a value in another unit or of another quantity is named",
+     "Zeit;T;RH;P\n1;35 \u00b0F;83 %;1013 hPa\n2;3 \u00b0C;1013 hPa;83 %\n".encode(),
+     ["-f", "T,=0,P,RH"], 1, [None, None],
+     ['2: field 2 (temperature): "35 \u00b0F" is in another unit than the column is read in; '
+      "say so: --units=F",
+      '3: field 4 (pressure): "83 %" is a value of humidity, not of pressure',
+      "no line gave a point: all 2 lines were rejected"]),
     ("a USB logger's date is no units line: its lines named",
      "Buero,Time,Celsius(\u00b0C),Humidity(%rh),dew point(\u00b0C),Serial Number\n"
      "1,11/12/2026 08:00:00,20.5,45.9,9.6,012345678\n"

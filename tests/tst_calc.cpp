@@ -169,11 +169,10 @@ void TestCalc::cases_data()
                       "20 0 1013 50 7\n-5 300 1015 60\nnan 0 1013 50\n20 0 -inf 50\n"
                       "1e39 0 1013 50\n20 0 1013 50%\n20;;1013;50\n2\x01 0 1013 50\n"
                       "\xff 0 1013 50\n.5 0 1013 50\n20 0 1013 50\n")
-        << "20;0;1013;50;" + at20 + "-5;300;1015;60;" + atMinus5 + "20;0;1013;50;" + at20
+        << "20;0;1013;50;" + at20 + "20°C;0;1013;50;" + at20 + "-5;300;1015;60;" + atMinus5 +
+               "20;0;1013;50%;" + at20 + "20;0;1013;50;" + at20
         << msg("2", "field 2 (altitude): \"12,5.1\" is not a number; write one decimal mark and "
                     "no digit grouping") +
-               msg("3", "field 1 (temperature): \"20°C\" is not a number; write the number "
-                        "alone, without a unit or other text") +
                msg("4", "3 fields, expected 4: temperature, altitude, pressure, humidity") +
                msg("5", "5 fields, expected 4: temperature, altitude, pressure, humidity") +
                msg("7", "field 1 (temperature): \"nan\" is not a number; expected a finite "
@@ -182,8 +181,6 @@ void TestCalc::cases_data()
                         "number") +
                msg("9", "field 1 (temperature): \"1e39\" is beyond the single-precision range "
                         "(at most 3.40282e+38)") +
-               msg("10", "field 4 (humidity): \"50%\" is not a number; write the number alone, "
-                         "without a unit or other text") +
                msg("11", "field 2 (altitude): empty; expected a number") +
                msg("12", "field 1 (temperature): \"2\\x01\" holds bytes that are not text") +
                // Not UTF-8: from here on read as Windows-1252, where 0xff is a letter.
@@ -258,11 +255,10 @@ void TestCalc::cases_data()
                                     << "brumo-calc: unrecognized option '--fast'\n" + usage << 2;
     QTest::newRow("unknown short option") << QStringList{"-x"} << QByteArray() << QByteArray()
                                           << "brumo-calc: invalid option -- 'x'\n" + usage << 2;
-    QTest::newRow("four arguments with a unit are a point")
-        << QStringList{"20", "0", "1013", "50%"} << QByteArray() << QByteArray()
-        << QByteArray("brumo-calc: field 4 (humidity): \"50%\" is not a number; write the number "
-                      "alone, without a unit or other text\n")
-        << 1;
+    QTest::newRow("four arguments, one with its unit, are a point")
+        << QStringList{"20", "0", "1013", "50%"} << QByteArray()
+        << run({"20", "0", "1013", "50"}).out.replace("\n20;0;1013;50;", "\n20;0;1013;50%;")
+        << QByteArray() << 0;
     QTest::newRow("four words are files")
         << QStringList{"--no-header", "a", "b", "c", "d"} << QByteArray() << QByteArray()
         << QByteArray("brumo-calc: a: No such file or directory\nbrumo-calc: b: No such file or "

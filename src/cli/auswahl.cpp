@@ -248,14 +248,35 @@ Auswahl::Ergebnis Auswahl::waehle(const std::vector<Field> &fields, Separator se
             punkt.text(g) = trim(f.text);
             // A text mark is never a number, so only what is not needs comparing.
             const Einheit einheit = einheiten_[g];
-            if (einheit == Einheit::Standard
-                    ? !readNumber(punkt.text(g), punkt.wert(g), why, commaIsDecimal(separator, f))
-                    : !leseIn(einheit, punkt.text(g), commaIsDecimal(separator, f), punkt.wert(g),
-                              why)) {
+            const bool comma = commaIsDecimal(separator, f);
+            bool gelesen = einheit == Einheit::Standard
+                               ? readNumber(punkt.text(g), punkt.wert(g), why, comma)
+                               : leseIn(einheit, punkt.text(g), comma, punkt.wert(g), why);
+            if (!gelesen) {
                 if (marks.isMarkText(punkt.text(g))) {
                     fehlt = true;
                     continue;
                 }
+                // A number with its unit, as a dashboard writes every value:
+                // read where the unit is the one the column is read in.
+                std::string_view zahl;
+                Einheit mit;
+                Groesse von;
+                if (zahlMitEinheit(punkt.text(g), comma, zahl, mit, von)) {
+                    if (von == g && mit == einheit)
+                        gelesen = leseIn(einheit, zahl, comma, punkt.wert(g), why);
+                    else if (von == g)
+                        why = format(_("%s is in another unit than the column is read in; say "
+                                       "so: --units=%s"),
+                                     {quoted(punkt.text(g)), einheitsWort(mit, von)});
+                    else
+                        // TRANSLATORS: a reading, then two quantities: "\"83 %\" is a value
+                        // of humidity, not of pressure; ..."
+                        why = format(_("%s is a value of %s, not of %s; is it the right column?"),
+                                     {quoted(punkt.text(g)), groessenName(von), groessenName(g)});
+                }
+            }
+            if (!gelesen) {
                 why = fieldPrefix(e.spalte, g) + why;
                 // A word sources write for a gap gets the hint a -999 gets.
                 if (looksLikeMarkWord(punkt.text(g)) && why.find("--missing=") == std::string::npos)

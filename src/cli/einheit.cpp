@@ -44,6 +44,8 @@ constexpr Wort woerter[] = {
     {"in hg", Einheit::ZollHg},
     {"mmhg", Einheit::MillimeterHg},
     {"%", Einheit::Standard},
+    {"%rf", Einheit::Standard},
+    {"%rh", Einheit::Standard},
     {"fraction", Einheit::Anteil},
 };
 
@@ -51,7 +53,7 @@ constexpr Wort woerter[] = {
 constexpr std::pair<std::string_view, Groesse> standardWoerter[] = {
     {"c", Groesse::Temperatur}, {"degc", Groesse::Temperatur}, {"celsius", Groesse::Temperatur},
     {"m", Groesse::Hoehe},      {"hpa", Groesse::Luftdruck},   {"mbar", Groesse::Luftdruck},
-    {"%", Groesse::Feuchte},
+    {"%", Groesse::Feuchte},    {"%rf", Groesse::Feuchte},     {"%rh", Groesse::Feuchte},
 };
 
 std::string normal(std::string_view wort)
@@ -119,6 +121,82 @@ bool einheitNamens(std::string_view wort, Einheit &e)
     return false;
 }
 
+bool einheitNamens(std::string_view wort, Einheit &e, Groesse &g)
+{
+    if (!einheitNamens(wort, e))
+        return false;
+    g = groesseVon(e);
+    const std::string n = normal(wort);
+    if (e == Einheit::Standard)
+        for (const auto &[w, q] : standardWoerter)
+            if (w == n)
+                g = q;
+    return true;
+}
+
+bool zahlMitEinheit(std::string_view text, bool comma, std::string_view &zahl, Einheit &e,
+                    Groesse &g)
+{
+    const std::size_t n = numberPrefix(text, comma);
+    if (n == 0 || n == text.size())
+        return false;
+    std::string_view rest = text.substr(n);
+    // Blanks, no-break spaces (U+00A0, U+202F) between.
+    while (true) {
+        if (rest.starts_with(' ') || rest.starts_with('\t'))
+            rest.remove_prefix(1);
+        else if (rest.starts_with("\xc2\xa0"))
+            rest.remove_prefix(2);
+        else if (rest.starts_with("\xe2\x80\xaf"))
+            rest.remove_prefix(3);
+        else
+            break;
+    }
+    if (!einheitNamens(rest, e, g))
+        return false;
+    zahl = text.substr(0, n);
+    return true;
+}
+
+std::string einheitsWort(Einheit e, Groesse g)
+{
+    switch (e) {
+    case Einheit::Fahrenheit:
+        return "F";
+    case Einheit::Kelvin:
+        return "K";
+    case Einheit::ZehntelGrad:
+        return "0.1C";
+    case Einheit::Fuss:
+        return "ft";
+    case Einheit::Pascal:
+        return "Pa";
+    case Einheit::Kilopascal:
+        return "kPa";
+    case Einheit::ZehntelHPa:
+        return "0.1hPa";
+    case Einheit::ZollHg:
+        return "inHg";
+    case Einheit::MillimeterHg:
+        return "mmHg";
+    case Einheit::Anteil:
+        return "fraction";
+    case Einheit::Standard:
+        break;
+    }
+    switch (g) {
+    case Groesse::Temperatur:
+        return "C";
+    case Groesse::Hoehe:
+        return "m";
+    case Groesse::Luftdruck:
+        return "hPa";
+    case Groesse::Feuchte:
+        break;
+    }
+    return "%";
+}
+
 bool Einheiten::set(std::string_view liste, std::string &why)
 {
     std::vector<ListEntry> entries;
@@ -128,18 +206,14 @@ bool Einheiten::set(std::string_view liste, std::string &why)
     for (std::size_t k = 0; k < entries.size(); ++k) {
         const std::string_view t = entries[k].text;
         Einheit e;
-        if (!einheitNamens(t, e)) {
+        Groesse g;
+        if (!einheitNamens(t, e, g)) {
             why = format(_("%s: %s is no unit brumo-calc reads; it reads F, K, 0.1C (temperature), "
                            "ft (altitude), Pa, kPa, 0.1hPa, inHg, mmHg (pressure) and fraction "
                            "(humidity), and C, m, hPa, %% as they are"),
                          {entryName(k + 1), quoted(t)});
             return false;
         }
-        Groesse g = groesseVon(e);
-        if (e == Einheit::Standard)
-            for (const auto &[w, q] : standardWoerter)
-                if (w == normal(t))
-                    g = q;
         if (std::exchange(gesetzt[std::size_t(g)], true)) {
             why = format(_("%s: a second unit of %s"), {entryName(k + 1), groessenName(g)});
             return false;

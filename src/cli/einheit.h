@@ -32,6 +32,14 @@ Groesse groesseVon(Einheit e);
 // The unit a word names ("F", "inHg", "0.1hPa", ...), and the quantity, if
 // any: the words of --units and of a column's name.
 bool einheitNamens(std::string_view wort, Einheit &e);
+// The same, with the quantity the unit is of.
+bool einheitNamens(std::string_view wort, Einheit &e, Groesse &g);
+
+// A number written with its unit ("2.6 °C", "83%", "1013.5 hPa", a blank or
+// a no-break space between or none): the number, and the unit and its
+// quantity. False where text is no number followed by a unit word.
+bool zahlMitEinheit(std::string_view text, bool comma, std::string_view &zahl, Einheit &e,
+                    Groesse &g);
 
 // The units of the four quantities (--units): each entry names its own
 // quantity. False, and why, for an unknown unit or two of one quantity.
@@ -50,6 +58,10 @@ struct Einheiten {
 // decimal text and rounded to single precision once. False, and why, where
 // the text is no number.
 bool leseIn(Einheit e, std::string_view text, bool comma, float &wert, std::string &why);
+
+// How the option --units names a unit ("F", "inHg", "C" for the standard
+// temperature).
+std::string einheitsWort(Einheit e, Groesse g);
 
 // The unit's name in the row of units under the header ("Grad Fahrenheit").
 const char *einheitsZeile(Einheit e);

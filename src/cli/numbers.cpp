@@ -12,8 +12,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
 // Length of the longest start of t that is written as a number; 0 if none.
 std::size_t numberPrefix(std::string_view t, bool comma)
 {
@@ -42,6 +40,8 @@ std::size_t numberPrefix(std::string_view t, bool comma)
     }
     return i;
 }
+
+namespace {
 
 bool equalsIgnoringCase(std::string_view s, std::string_view lower)
 {

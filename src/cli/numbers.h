@@ -13,6 +13,9 @@
 // a minus. Says nothing about its range.
 bool isNumber(std::string_view text, bool comma = false);
 
+// Length of the longest start of t that is written as a number; 0 if none.
+std::size_t numberPrefix(std::string_view t, bool comma);
+
 // Whether text is one of the error values a spreadsheet writes into a cell
 // whose formula failed (#NV, #DIV/0!, #N/A, ...).
 bool isSpreadsheetError(std::string_view text);
