@@ -255,6 +255,29 @@ CASES = [
      ["-f", "Temp,=120,Druck,Feuchte"], 0, [None, ("3.4", "120", "1012.3", "85")],
      ["line 2 has nothing in its first field, where the rows have their time or number "
       "(sensor numbers, channel ids?): not a reading; it gets no values"]),
+    # Units a column's name states (item by item as each source writes it).
+    ("a US home station's archive: the units its names state are refused unsaid",
+     "Time,Temp - \u00b0F,Hum - %,Barometer - in Hg\n2026-12-13 00:00,35.6,85,30.02\n".encode(),
+     ["-f", "2,=100,4,3"], 2, [],
+     ['1: column "Temp - \u00b0F" is in F, as its name says; say so: --units=F']),
+    ("the same with --units: computed",
+     "Time,Temp - \u00b0F,Hum - %,Barometer - in Hg\n2026-12-13 00:00,35.6,85,30.02\n".encode(),
+     ["--units=F,inHg", "-f", "2,=100,4,3"], 0,
+     [("2", "100", "1016.594278", "85")], []),
+    ("a reanalysis' kelvin and pascals", b"time,t2m,d2m,msl,sp\n2024-01-01T00:00,276.4,274.1,"
+     b"101234.5,100120.3\n", ["--station-pressure", "-f", "2,=38,5,=80"], 2, [],
+     ['1: column "t2m" is in K, as its name says; say so: --units=K']),
+    ("a reanalysis' kelvin and pascals, said", b"time,t2m,d2m,msl,sp\n2024-01-01T00:00,276.4,"
+     b"274.1,101234.5,100120.3\n", ["--units=K,Pa", "--station-pressure", "-f", "2,=38,5,=80"], 0,
+     [("3.25", "0", "1001.203", "80")], []),
+    ("a climate chamber at 85 \u00b0C: named, but no other unit guessed",
+     "Zeit;Temperatur Ist [\u00b0C];Feuchte Ist [%rF]\n1;85;20\n".encode(),
+     ["-f", "2,=0,=1013,3"], 0, [("85", "0", "1013", "20")],
+     ['2: warning: temperature "85" is beyond what surface weather has had (-90 to 60 degrees '
+      "Celsius; a column mix-up?), computed all the same"]),
+    ("a humidity saved as a fraction is named", b"T;P;RH\n20;1013;0,86\n21;1013;0,9\n",
+     ["-f", "1,=0,2,3"], 0, [("20", "0", "1013", "0.86"), ("21", "0", "1013", "0.9")],
+     ["every humidity reading lies between 0 and 1.5 %: a fraction"]),
     ("a word in a column of words is no statistics",
      b"Station;T;P;RH\nTotal;20;1013;50\n", ["-f", "T,=0,P,RH"], 0,
      [("20", "0", "1013", "50")], []),

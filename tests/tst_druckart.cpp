@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "druckart.h"
+#include "einheit.h"
 
 #include <QtTest>
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(Druckart)
+Q_DECLARE_METATYPE(Groesse)
+Q_DECLARE_METATYPE(Einheit)
 
 class TestDruckart : public QObject
 {
@@ -17,6 +20,8 @@ class TestDruckart : public QObject
   private slots:
     void names_data();
     void names();
+    void units_data();
+    void units();
 };
 
 // Which pressure a column holds, by its name and the names beside it.
@@ -86,6 +91,65 @@ void TestDruckart::names()
     const Druckname d = druckart(own, fields);
     QCOMPARE(d.art, art);
     QCOMPARE(d.quelle != nullptr, art != Druckart::Unbekannt);
+}
+
+// The unit a column's name states, or none.
+void TestDruckart::units_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<Groesse>("groesse");
+    QTest::addColumn<int>("einheit"); // -1: none stated
+
+    const auto T = Groesse::Temperatur, H = Groesse::Hoehe, P = Groesse::Luftdruck,
+               RH = Groesse::Feuchte;
+    const auto u = [](Einheit e) { return int(e); };
+    QTest::newRow("°F after a dash") << QByteArray("Temp - \xc2\xb0"
+                                                   "F")
+                                     << QByteArray() << T << u(Einheit::Fahrenheit);
+    QTest::newRow("°C in brackets") << QByteArray("Temperatur Ist [\xc2\xb0"
+                                                  "C]")
+                                    << QByteArray() << T << u(Einheit::Standard);
+    QTest::newRow("Fahrenheit as a word")
+        << QByteArray("Temperature_Fahrenheit") << QByteArray() << T << u(Einheit::Fahrenheit);
+    QTest::newRow("tenths of a degree") << QByteArray("T in 0.1 \xc2\xb0"
+                                                      "C")
+                                        << QByteArray() << T << u(Einheit::ZehntelGrad);
+    QTest::newRow("K in brackets")
+        << QByteArray("T (K)") << QByteArray() << T << u(Einheit::Kelvin);
+    QTest::newRow("a K alone is no unit") << QByteArray("K") << QByteArray() << T << -1;
+    QTest::newRow("inches of mercury after a dash")
+        << QByteArray("Barometer - in Hg") << QByteArray() << P << u(Einheit::ZollHg);
+    QTest::newRow("hPa in brackets")
+        << QByteArray("ABS Pressure(hPa)") << QByteArray() << P << u(Einheit::Standard);
+    QTest::newRow("kPa of the flux networks")
+        << QByteArray("PA") << QByteArray("TA;RH") << P << u(Einheit::Kilopascal);
+    QTest::newRow("ERA5: kelvin") << QByteArray("t2m") << QByteArray("msl;sp") << T
+                                  << u(Einheit::Kelvin);
+    QTest::newRow("ERA5: pascals")
+        << QByteArray("sp") << QByteArray("t2m;msl") << P << u(Einheit::Pascal);
+    QTest::newRow("feet") << QByteArray("Elevation (ft)") << QByteArray() << H << u(Einheit::Fuss);
+    QTest::newRow("%rF") << QByteArray("Feuchte %rF") << QByteArray() << RH << u(Einheit::Standard);
+    QTest::newRow("a unit of another quantity")
+        << QByteArray("Temp (hPa)") << QByteArray() << T << -1;
+    QTest::newRow("no unit") << QByteArray("Temperatur 2m") << QByteArray() << T << -1;
+}
+
+void TestDruckart::units()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, header);
+    QFETCH(Groesse, groesse);
+    QFETCH(int, einheit);
+
+    std::vector<std::string> kopf;
+    for (const QByteArray &h : header.split(';'))
+        if (!h.isEmpty())
+            kopf.push_back(bedeutungsname(h.toStdString()));
+    Einheit e = Einheit::Standard;
+    QCOMPARE(einheitImNamen(name.toStdString(), groesse, kopf, e), einheit >= 0);
+    if (einheit >= 0)
+        QCOMPARE(int(e), einheit);
 }
 
 QTEST_GUILESS_MAIN(TestDruckart)

@@ -54,18 +54,21 @@ float ohneTausenderpunkt(std::string_view text)
 } // namespace
 
 std::string wahrscheinlicheUrsache(Groesse g, float wert, std::string_view text, bool ortsdruck,
-                                   float hoehe)
+                                   float hoehe, bool einheitBenannt)
 {
     const Spanne s = plausibel(g, ortsdruck);
     if (const float tausend = ohneTausenderpunkt(text); tausend >= 0 && s.enthaelt(tausend))
         return _("a thousands point? brumo-calc reads it as a decimal point");
+    if (einheitBenannt && g != Groesse::Luftdruck)
+        return _("a column mix-up?");
     switch (g) {
     case Groesse::Luftdruck:
-        if (s.enthaelt(wert * 33.8639f))
+        // A unit the name states is no guess.
+        if (!einheitBenannt && s.enthaelt(wert * 33.8639f))
             return _("inches of mercury? then say so: --units=inHg");
-        if (s.enthaelt(wert / 100))
+        if (!einheitBenannt && s.enthaelt(wert / 100))
             return _("pascals? then say so: --units=Pa");
-        if (s.enthaelt(wert * 10))
+        if (!einheitBenannt && s.enthaelt(wert * 10))
             return _("kilopascals? then say so: --units=kPa");
         // From where wieOrtsdruck() compares, the altitude says what the
         // station's pressure would be, and this is not it.

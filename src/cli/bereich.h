@@ -76,8 +76,9 @@ inline bool wieOrtsdruck(float p, float h, double standard)
 // Why a value outside what weather has had is likely in a file: "a thousands
 // point? ...", "degrees Fahrenheit? ...", "a column mix-up?".
 // hoehe is the altitude given with the value.
+// einheitBenannt: the column's name states its unit, so no other is guessed.
 std::string wahrscheinlicheUrsache(Groesse g, float wert, std::string_view text, bool ortsdruck,
-                                   float hoehe);
+                                   float hoehe, bool einheitBenannt = false);
 
 // Where a fixed value such as "1.215" could be meant with a thousands point
 // (1215) and that reading is one weather has had: that reading; else empty.

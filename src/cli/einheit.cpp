@@ -158,6 +158,70 @@ bool zahlMitEinheit(std::string_view text, bool comma, std::string_view &zahl, E
     return true;
 }
 
+bool einheitImNamen(std::string_view name, Groesse g, const std::vector<std::string> &kopf,
+                    Einheit &e)
+{
+    const std::string n = normal(name);
+    const auto neben = [&](std::string_view other) {
+        return std::find(kopf.begin(), kopf.end(), other) != kopf.end();
+    };
+    // Sources whose names say which they are, and their units.
+    struct Konvention {
+        std::string_view name, neben;
+        Groesse g;
+        Einheit e;
+    };
+    static constexpr Konvention konventionen[] = {
+        {"t2m", "msl", Groesse::Temperatur, Einheit::Kelvin},
+        {"t2m", "sp", Groesse::Temperatur, Einheit::Kelvin},
+        {"msl", "t2m", Groesse::Luftdruck, Einheit::Pascal},
+        {"sp", "t2m", Groesse::Luftdruck, Einheit::Pascal},
+        {"pa", "ta", Groesse::Luftdruck, Einheit::Kilopascal},
+        {"t", "pmer", Groesse::Temperatur, Einheit::Kelvin},
+        {"pmer", "", Groesse::Luftdruck, Einheit::Pascal},
+        {"pres", "pmer", Groesse::Luftdruck, Einheit::Pascal},
+    };
+    for (const Konvention &k : konventionen)
+        if (k.g == g && n == k.name && (k.neben.empty() || neben(k.neben))) {
+            e = k.e;
+            return true;
+        }
+    // The words of the name: in brackets, after " - ", or apart.
+    std::vector<std::string> teile;
+    std::string teil;
+    for (const char c : n) {
+        if (c == ' ' || c == '_' || c == '(' || c == ')' || c == '[' || c == ']' || c == '/' ||
+            c == ',' || c == ':' || c == ';') {
+            if (!teil.empty())
+                teile.push_back(std::exchange(teil, {}));
+        } else {
+            teil += c;
+        }
+    }
+    if (!teil.empty())
+        teile.push_back(teil);
+    for (std::size_t k = 0; k < teile.size(); ++k) {
+        std::string wort = teile[k];
+        // "0.1 °C", "in Hg": two words.
+        if (k + 1 < teile.size() && (wort == "0.1" || wort == "0,1" || wort == "in")) {
+            std::string next = teile[k + 1];
+            if (next.starts_with("\xc2\xb0"))
+                next.erase(0, 2);
+            wort = (wort == "in" ? "in " : "0.1") + next;
+        }
+        Einheit u;
+        Groesse q;
+        if ((einheitNamens(wort, u, q) || einheitNamens(teile[k], u, q)) && q == g &&
+            // One letter alone is a unit only in brackets: "T (K)", not "K" for a column.
+            (teile[k].size() > 1 || n.find('(' + teile[k] + ')') != std::string::npos ||
+             n.find('[' + teile[k] + ']') != std::string::npos)) {
+            e = u;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string einheitsWort(Einheit e, Groesse g)
 {
     switch (e) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The unit a quantity is written in. Standard is the one the formulas take:
 // degrees Celsius, metres, hPa, per cent.
@@ -58,6 +59,14 @@ struct Einheiten {
 // decimal text and rounded to single precision once. False, and why, where
 // the text is no number.
 bool leseIn(Einheit e, std::string_view text, bool comma, float &wert, std::string &why);
+
+// The unit a column's name states for quantity g ("Temp - °F", "T [°C]",
+// "Temperature_Fahrenheit", "T in 0.1 °C", "Barometer - in Hg"), or a
+// source's own convention where its names tell the source (ERA5's t2m in K
+// and msl, sp in Pa, the flux networks' PA in kPa, a SYNOP file's t in K and
+// pres, pmer in Pa). False where the name states none.
+bool einheitImNamen(std::string_view name, Groesse g, const std::vector<std::string> &kopf,
+                    Einheit &e);
 
 // How the option --units names a unit ("F", "inHg", "C" for the standard
 // temperature).

@@ -10,6 +10,7 @@
 #include "numbers.h"
 #include "text.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,8 @@ void LineProcessor::line(const RowContext &c, std::string_view line, std::size_t
     const bool computed = read == Auswahl::Ergebnis::Gelesen && compute(c, p, number, w);
     if (computed) {
         ++tally_.points;
+        if (c.auswahl->einheiten()[Groesse::Feuchte] == Einheit::Standard)
+            tally_.feuchteHoechstens = std::max(tally_.feuchteHoechstens, p.wert(Groesse::Feuchte));
         checkPlausible(c, p, number);
     } else if (read != Auswahl::Ergebnis::Fehlt) {
         ++tally_.rejected;
@@ -180,4 +183,5 @@ void InputTally::add(const InputTally &other)
     points += other.points;
     missing += other.missing;
     rejected += other.rejected;
+    feuchteHoechstens = std::max(feuchteHoechstens, other.feuchteHoechstens);
 }

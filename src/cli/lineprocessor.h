@@ -50,6 +50,9 @@ struct InputTally {
     std::size_t points = 0;   // computed
     std::size_t missing = 0;  // with a reading declared missing
     std::size_t rejected = 0; // named, without values
+    // The highest humidity computed in per cent, -1 before the first: all
+    // of them up to 1.5 are rather a fraction.
+    float feuchteHoechstens = -1;
 
     std::size_t records() const
     {

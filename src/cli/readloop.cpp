@@ -80,7 +80,7 @@ void ReadLoop::point(const Punkt &p)
     plainHeader();
     main_.writer().write(context_, p, w);
     main_.checkPlausible(context_, p, 0);
-    say(plausibilityWarnings(main_.takeTally(), context_.ortsdruck));
+    say(plausibilityWarnings(main_.takeTally(), context_.ortsdruck, {}));
 }
 
 void ReadLoop::read(int fd, const std::string &name, bool standardInput)
@@ -338,7 +338,7 @@ void ReadLoop::endOfInput()
         return;
     }
     say(inputSummary(t, header_.widthInput != inputs_ ? header_.widthFrom : std::string(),
-                     header_.hasNames, context_.ortsdruck));
+                     header_.hasNames, context_.ortsdruck, context_.einheitBenannt));
 }
 
 bool ReadLoop::sample(std::string_view line, std::size_t number)
@@ -549,7 +549,7 @@ void ReadLoop::noHeader(bool givenUp)
 // give it after the values.
 bool ReadLoop::startTable(const std::vector<Field> &fields, bool names, std::size_t number)
 {
-    if (names && !pressureAsNamed(fields, number))
+    if (names && (!pressureAsNamed(fields, number) || !unitsAsNamed(fields, number)))
         return false;
     state_ = names ? State::UnderHeader : State::InData;
     header_.hasNames = names;
@@ -608,6 +608,40 @@ bool ReadLoop::pressureAsNamed(const std::vector<Field> &header, std::size_t num
     message(number, why);
     status_.wrongUsage();
     return false;
+}
+
+// A chosen column whose name states a unit is read in it: with --units where
+// brumo-calc's own is not it, and refused before any row without, as a
+// reading in the wrong unit is computed into plausible nonsense.
+bool ReadLoop::unitsAsNamed(const std::vector<Field> &header, std::size_t number)
+{
+    std::vector<std::string> kopf;
+    for (const Field &f : header)
+        kopf.push_back(bedeutungsname(f.text));
+    context_.einheitBenannt = {};
+    for (const Groesse g : groessen) {
+        const std::size_t column = auswahl_.spalte(g);
+        if (column == 0 || column > header.size())
+            continue;
+        const std::string_view name = trim(header[column - 1].text);
+        Einheit named;
+        if (!einheitImNamen(name, g, kopf, named))
+            continue;
+        context_.einheitBenannt[std::size_t(g)] = true;
+        const Einheit read = options_.einheiten[g];
+        if (named == read)
+            continue;
+        message(number,
+                read == Einheit::Standard
+                    ? format(_("column %s is in %s, as its name says; say so: --units=%s"),
+                             {quoted(name), einheitsWort(named, g), einheitsWort(named, g)})
+                    : format(_("column %s is in %s, as its name says, not in %s as "
+                               "--units says"),
+                             {quoted(name), einheitsWort(named, g), einheitsWort(read, g)}));
+        status_.wrongUsage();
+        return false;
+    }
+    return true;
 }
 
 // The header of passed rows, once the lines under the header line and the

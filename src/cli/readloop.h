@@ -111,6 +111,7 @@ class ReadLoop : private LineSink
     void noHeader(bool givenUp);
     bool startTable(const std::vector<Field> &fields, bool names, std::size_t number);
     bool pressureAsNamed(const std::vector<Field> &header, std::size_t number);
+    bool unitsAsNamed(const std::vector<Field> &header, std::size_t number);
     bool keepsComments() const;
     void record(std::string_view line, std::size_t number, LineKind kind);
     void dataLine(std::string_view line, std::size_t number, LineKind kind);

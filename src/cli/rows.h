@@ -11,6 +11,7 @@
 #include "punkt.h"
 #include "werte.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ struct RowContext {
     bool ortsdruck = false;
     // Values no weather has had are counted (not --no-plausibility).
     bool plausibility = true;
+    // The header's name states the unit of the quantity's column: no
+    // warning guesses another.
+    std::array<bool, 4> einheitBenannt{};
     // The first field is no chosen column and the input's first data line
     // has a number or a time there: a word there makes a row of statistics.
     bool keyField = false;

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 std::vector<Said> inputSummary(const InputTally &t, const std::string &widthFrom, bool hasNames,
-                               bool ortsdruck)
+                               bool ortsdruck, const std::array<bool, 4> &benannt)
 {
     const std::string widerThan = !widthFrom.empty() ? widthFrom
                                   : hasNames         ? _("the header line")
@@ -71,7 +71,13 @@ std::vector<Said> inputSummary(const InputTally &t, const std::string &widthFrom
                               "where the rows have their time or number (sensor numbers, channel "
                               "ids?): not readings; they get no values",
                               n.lines)));
-    const std::vector<Said> warnings = plausibilityWarnings(t, ortsdruck);
+    const std::vector<Said> warnings = plausibilityWarnings(t, ortsdruck, benannt);
+    // A spreadsheet's percent cell saved as its value: 0.86 for 86 %. One reading
+    // of 1 % is weather; a column of them is not.
+    if (t.points >= 2 && t.feuchteHoechstens > 0 && t.feuchteHoechstens <= 1.5f)
+        say(format(_("warning: %s"),
+                   {_("every humidity reading lies between 0 and 1.5 %: a fraction (0.86 for "
+                      "86 %)? then say so: --units=fraction")}));
     said.insert(said.end(), warnings.begin(), warnings.end());
     // Rejected lines are named one by one; lines with a declared gap are not.
     // Of an input where none gave a point, that is said once as well.
@@ -95,7 +101,8 @@ std::vector<Said> inputSummary(const InputTally &t, const std::string &widthFrom
     return said;
 }
 
-std::vector<Said> plausibilityWarnings(const InputTally &t, bool ortsdruck)
+std::vector<Said> plausibilityWarnings(const InputTally &t, bool ortsdruck,
+                                       const std::array<bool, 4> &benannt)
 {
     std::vector<std::pair<LineCount, std::string>> warnings;
     if (const LineCount &n = t.stationLike.count; n.lines)
@@ -121,7 +128,8 @@ std::vector<Said> plausibilityWarnings(const InputTally &t, bool ortsdruck)
                       "same"),
                     {groessenName(g), quoted(i.text),
                      format(range, {zahlText(s.von), zahlText(s.bis)}),
-                     wahrscheinlicheUrsache(g, i.wert, i.text, ortsdruck, i.hoehe)})});
+                     wahrscheinlicheUrsache(g, i.wert, i.text, ortsdruck, i.hoehe,
+                                            benannt[std::size_t(g)])})});
     }
     std::stable_sort(warnings.begin(), warnings.end(),
                      [](const auto &a, const auto &b) { return a.first.first < b.first.first; });
