@@ -539,6 +539,20 @@ void TestCalc::plausibility_data()
                        "1090 hPa at sea level; pascals? then say so: --units=Pa)" +
                            computed)
         << 0;
+    QTest::newRow("two causes in one column, one warning each")
+        << QStringList{"--no-header"} << QByteArray("20 0 1.013 50\n20 0 98644 50\n20 0 98650 50\n")
+        << run({"--no-header", "--no-plausibility"},
+               "20 0 1.013 50\n20 0 98644 50\n20 0 98650 50\n")
+               .out
+        << warning("standard input:1: ",
+                   "pressure \"1.013\" is beyond what surface weather has had (870 to 1090 hPa "
+                   "at sea level; a thousands point? brumo-calc reads it as a decimal point)" +
+                       computed) +
+               warning("standard input:2: ",
+                       "pressure \"98644\" is beyond what surface weather has had (870 to 1090 "
+                       "hPa at sea level; pascals? then say so: --units=Pa)" +
+                           computed + "; so do 1 more line")
+        << 0;
     QTest::newRow("pascals, said: exactly the values of the hPa")
         << QStringList{"--no-header", "--units=Pa", "20", "0", "98644.84", "50"} << QByteArray()
         << "20;0;98644.84;" + run({"--no-header", "20", "0", "986.4484", "50"}).out.mid(14)

@@ -53,39 +53,65 @@ float ohneTausenderpunkt(std::string_view text)
 
 } // namespace
 
-std::string wahrscheinlicheUrsache(Groesse g, float wert, std::string_view text, bool ortsdruck,
-                                   float hoehe, bool einheitBenannt)
+Ursache wahrscheinlicheUrsache(Groesse g, float wert, std::string_view text, bool ortsdruck,
+                               float hoehe, bool einheitBenannt)
 {
     const Spanne s = plausibel(g, ortsdruck);
     if (const float tausend = ohneTausenderpunkt(text); tausend >= 0 && s.enthaelt(tausend))
-        return _("a thousands point? brumo-calc reads it as a decimal point");
+        return Ursache::Tausenderpunkt;
     if (einheitBenannt && g != Groesse::Luftdruck)
-        return _("a column mix-up?");
+        return Ursache::Vertauscht;
     switch (g) {
     case Groesse::Luftdruck:
         // A unit the name states is no guess.
         if (!einheitBenannt && s.enthaelt(wert * 33.8639f))
-            return _("inches of mercury? then say so: --units=inHg");
+            return Ursache::ZollHg;
         if (!einheitBenannt && s.enthaelt(wert / 100))
-            return _("pascals? then say so: --units=Pa");
+            return Ursache::Pascal;
         if (!einheitBenannt && s.enthaelt(wert * 10))
-            return _("kilopascals? then say so: --units=kPa");
+            return Ursache::Kilopascal;
         // From where wieOrtsdruck() compares, the altitude says what the
         // station's pressure would be, and this is not it.
         if (!ortsdruck && hoehe < wieOrtsdruckAb && plausibel(g, true).enthaelt(wert))
-            return _("the pressure at the station? then say so: --station-pressure");
+            return Ursache::Ortsdruck;
         break;
     case Groesse::Temperatur:
         if (wert > 150 && s.enthaelt(wert - 273.15f))
-            return _("kelvin? then say so: --units=K");
+            return Ursache::Kelvin;
         if (wert > s.bis && s.enthaelt((wert - 32) * 5 / 9))
-            return _("degrees Fahrenheit? then say so: --units=F");
+            return Ursache::Fahrenheit;
         break;
     case Groesse::Hoehe:
         if (wert > s.bis && s.enthaelt(wert * 0.3048f))
-            return _("feet? then say so: --units=ft");
+            return Ursache::Fuss;
         break;
     case Groesse::Feuchte:
+        break;
+    }
+    return Ursache::Vertauscht;
+}
+
+const char *ursacheText(Ursache u)
+{
+    switch (u) {
+    case Ursache::Tausenderpunkt:
+        return _("a thousands point? brumo-calc reads it as a decimal point");
+    case Ursache::ZollHg:
+        return _("inches of mercury? then say so: --units=inHg");
+    case Ursache::Pascal:
+        return _("pascals? then say so: --units=Pa");
+    case Ursache::Kilopascal:
+        return _("kilopascals? then say so: --units=kPa");
+    case Ursache::Ortsdruck:
+        return _("the pressure at the station? then say so: --station-pressure");
+    case Ursache::Kelvin:
+        return _("kelvin? then say so: --units=K");
+    case Ursache::Fahrenheit:
+        return _("degrees Fahrenheit? then say so: --units=F");
+    case Ursache::Fuss:
+        return _("feet? then say so: --units=ft");
+    case Ursache::Vertauscht:
+    case Ursache::Anzahl:
         break;
     }
     return _("a column mix-up?");

@@ -77,8 +77,22 @@ inline bool wieOrtsdruck(float p, float h, double standard)
 // point? ...", "degrees Fahrenheit? ...", "a column mix-up?".
 // hoehe is the altitude given with the value.
 // einheitBenannt: the column's name states its unit, so no other is guessed.
-std::string wahrscheinlicheUrsache(Groesse g, float wert, std::string_view text, bool ortsdruck,
-                                   float hoehe, bool einheitBenannt = false);
+enum class Ursache {
+    Tausenderpunkt,
+    ZollHg,
+    Pascal,
+    Kilopascal,
+    Ortsdruck,
+    Kelvin,
+    Fahrenheit,
+    Fuss,
+    Vertauscht,
+    Anzahl // how many there are
+};
+Ursache wahrscheinlicheUrsache(Groesse g, float wert, std::string_view text, bool ortsdruck,
+                               float hoehe, bool einheitBenannt = false);
+// How a message says it: "pascals? then say so: --units=Pa".
+const char *ursacheText(Ursache u);
 
 // Where a fixed value such as "1.215" could be meant with a thousands point
 // (1215) and that reading is one weather has had: that reading; else empty.

@@ -128,11 +128,12 @@ void LineProcessor::checkPlausible(const RowContext &c, const Punkt &p, std::siz
         if (plausibel(g, c.ortsdruck).enthaelt(p.wert(g)) ||
             (stationLike && g == Groesse::Luftdruck))
             continue;
-        InputTally::Implausible &i = tally_.implausible[std::size_t(g)];
+        const Ursache u = wahrscheinlicheUrsache(g, p.wert(g), p.text(g), c.ortsdruck, h,
+                                                 c.einheitBenannt[std::size_t(g)]);
+        InputTally::Implausible &i = tally_.implausible[InputTally::index(g, u)];
         if (i.count.lines == 0) {
             i.text = p.text(g);
             i.wert = p.wert(g);
-            i.hoehe = p.wert(Groesse::Hoehe);
         }
         i.count.add(number);
     }
@@ -164,7 +165,6 @@ void InputTally::add(const InputTally &other)
         if (theirs.count.lines && (!mine.count.lines || theirs.count.first < mine.count.first)) {
             mine.text = theirs.text;
             mine.wert = theirs.wert;
-            mine.hoehe = theirs.hoehe;
         }
         mine.count.add(theirs.count);
     }

@@ -24,14 +24,19 @@ struct InputTally {
     LineCount longer;     // passed rows with more fields than the header
     LineCount emptyField; // a chosen field empty
     LineCount manyFields; // more than four fields where four are read
-    // Values no surface weather has had, by quantity, with the first.
+    // Values no surface weather has had, by quantity and likely cause, with
+    // the first: one warning for each.
     struct Implausible {
         LineCount count;
         std::string text;
         float wert = 0;
-        float hoehe = 0; // the altitude given with the first
     };
-    std::array<Implausible, 4> implausible;
+    static constexpr std::size_t ursachen = std::size_t(Ursache::Anzahl);
+    std::array<Implausible, 4 * ursachen> implausible;
+    static std::size_t index(Groesse g, Ursache u)
+    {
+        return std::size_t(g) * ursachen + std::size_t(u);
+    }
     // A sea-level pressure that is rather the station's; text the pressure,
     // altitude the altitude, of the first.
     Implausible stationLike;

@@ -80,7 +80,7 @@ void ReadLoop::point(const Punkt &p)
     plainHeader();
     main_.writer().write(context_, p, w);
     main_.checkPlausible(context_, p, 0);
-    say(plausibilityWarnings(main_.takeTally(), context_.ortsdruck, {}));
+    say(plausibilityWarnings(main_.takeTally(), context_.ortsdruck));
 }
 
 void ReadLoop::read(int fd, const std::string &name, bool standardInput)
@@ -338,7 +338,7 @@ void ReadLoop::endOfInput()
         return;
     }
     say(inputSummary(t, header_.widthInput != inputs_ ? header_.widthFrom : std::string(),
-                     header_.hasNames, context_.ortsdruck, context_.einheitBenannt));
+                     header_.hasNames, context_.ortsdruck));
 }
 
 bool ReadLoop::sample(std::string_view line, std::size_t number)

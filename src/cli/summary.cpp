@@ -13,7 +13,7 @@
 #include <algorithm>
 
 std::vector<Said> inputSummary(const InputTally &t, const std::string &widthFrom, bool hasNames,
-                               bool ortsdruck, const std::array<bool, 4> &benannt)
+                               bool ortsdruck)
 {
     const std::string widerThan = !widthFrom.empty() ? widthFrom
                                   : hasNames         ? _("the header line")
@@ -71,7 +71,7 @@ std::vector<Said> inputSummary(const InputTally &t, const std::string &widthFrom
                               "where the rows have their time or number (sensor numbers, channel "
                               "ids?): not readings; they get no values",
                               n.lines)));
-    const std::vector<Said> warnings = plausibilityWarnings(t, ortsdruck, benannt);
+    const std::vector<Said> warnings = plausibilityWarnings(t, ortsdruck);
     // A spreadsheet's percent cell saved as its value: 0.86 for 86 %. One reading
     // of 1 % is weather; a column of them is not.
     if (t.points >= 2 && t.feuchteHoechstens > 0 && t.feuchteHoechstens <= 1.5f)
@@ -101,8 +101,7 @@ std::vector<Said> inputSummary(const InputTally &t, const std::string &widthFrom
     return said;
 }
 
-std::vector<Said> plausibilityWarnings(const InputTally &t, bool ortsdruck,
-                                       const std::array<bool, 4> &benannt)
+std::vector<Said> plausibilityWarnings(const InputTally &t, bool ortsdruck)
 {
     std::vector<std::pair<LineCount, std::string>> warnings;
     if (const LineCount &n = t.stationLike.count; n.lines)
@@ -110,10 +109,12 @@ std::vector<Said> plausibilityWarnings(const InputTally &t, bool ortsdruck,
                                         "height, not at sea level (the pressure at the station? "
                                         "then say so: --station-pressure)"),
                                       {quoted(t.stationLike.text), quoted(t.altitude)})});
-    for (const Groesse g : groessen) {
-        const InputTally::Implausible &i = t.implausible[std::size_t(g)];
+    for (std::size_t k = 0; k < t.implausible.size(); ++k) {
+        const InputTally::Implausible &i = t.implausible[k];
         if (!i.count.lines)
             continue;
+        const Groesse g = groessen[k / InputTally::ursachen];
+        const Ursache u = Ursache(k % InputTally::ursachen);
         const Spanne s = plausibel(g, ortsdruck);
         // "-90 to 60 degrees Celsius"
         const char *range = g == Groesse::Temperatur ? _("%s to %s degrees Celsius")
@@ -127,9 +128,7 @@ std::vector<Said> plausibilityWarnings(const InputTally &t, bool ortsdruck,
              format(_("%s %s is beyond what surface weather has had (%s; %s), computed all the "
                       "same"),
                     {groessenName(g), quoted(i.text),
-                     format(range, {zahlText(s.von), zahlText(s.bis)}),
-                     wahrscheinlicheUrsache(g, i.wert, i.text, ortsdruck, i.hoehe,
-                                            benannt[std::size_t(g)])})});
+                     format(range, {zahlText(s.von), zahlText(s.bis)}), ursacheText(u)})});
     }
     std::stable_sort(warnings.begin(), warnings.end(),
                      [](const auto &a, const auto &b) { return a.first.first < b.first.first; });

@@ -6,7 +6,6 @@
 
 #include "lineprocessor.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -25,14 +24,13 @@ struct Said {
 // The width of passed rows was set by widthFrom ("the header line of a.csv"),
 // or, where that is empty, by this input's header line or, without names,
 // its first line.
-// benannt: the quantities whose unit the header's names state.
 std::vector<Said> inputSummary(const InputTally &t, const std::string &widthFrom, bool hasNames,
-                               bool ortsdruck, const std::array<bool, 4> &benannt);
+                               bool ortsdruck);
 
-// Values no surface weather has had, computed all the same: each at its
-// first line, in the order of the lines, with how many more there are.
-std::vector<Said> plausibilityWarnings(const InputTally &t, bool ortsdruck,
-                                       const std::array<bool, 4> &benannt);
+// Values no surface weather has had, computed all the same: one warning for
+// each quantity and likely cause, at its first line, in the order of the
+// lines, with how many more there are.
+std::vector<Said> plausibilityWarnings(const InputTally &t, bool ortsdruck);
 
 // The lines before a table, left out: how many, and whether the table starts
 // with a line of names (which --header-line can name).
