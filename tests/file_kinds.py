@@ -278,6 +278,13 @@ CASES = [
     ("a humidity saved as a fraction is named", b"T;P;RH\n20;1013;0,86\n21;1013;0,9\n",
      ["-f", "1,=0,2,3"], 0, [("20", "0", "1013", "0.86"), ("21", "0", "1013", "0.9")],
      ["every humidity reading lies between 0 and 1.5 %: a fraction"]),
+    ("a building-simulation weather file: records before the rows, station pressure in Pa",
+     b"LOCATION,Berlin,,DEU,IWEC,103840,52.47,13.40,1.0,49.0\nDESIGN CONDITIONS,0\n"
+     b"TYPICAL/EXTREME PERIODS,0\nGROUND TEMPERATURES,0\nHOLIDAYS/DAYLIGHT SAVINGS,No,0,0,0\n"
+     b"COMMENTS 1,x\nCOMMENTS 2,y\nDATA PERIODS,1,1,Data,Sunday, 1/ 1,12/31\n"
+     b"1999,1,1,1,60,?9?9?9?9E0?9?9?9*9*9?9*9*9,1.7,-3.3,70,100800,0\n",
+     ["--data-line=9", "--units=Pa", "--station-pressure", "-f", "7,=49,10,9"], 0,
+     [("1.7", "0", "1008", "70")], []),
     ("a word in a column of words is no statistics",
      b"Station;T;P;RH\nTotal;20;1013;50\n", ["-f", "T,=0,P,RH"], 0,
      [("20", "0", "1013", "50")], []),
@@ -306,12 +313,11 @@ def check(calc, name, data, args, status, points, messages):
         # Refused before any row.
         return problems + (["rows: %r" % rows] if rows else [])
     header = rows[0] if rows else []
-    try:
-        first = header.index(VALUES[0])
-    except ValueError:
-        return problems + ["no header with the values' names: %r" % header]
-    if header[first:first + 15] != VALUES:
-        problems.append("values' names out of order: %r" % header[first:])
+    # The values' names in order (an input column may share the first's name).
+    starts = [i for i in range(len(header)) if header[i:i + 15] == VALUES]
+    if not starts:
+        return problems + ["no header with the values' names in order: %r" % header]
+    first = starts[-1]
     # Every field is followed by a semicolon: the last one closes the row.
     rows = [r[:-1] if r and r[-1] == "" else r for r in rows]
     data_rows = rows[2:]

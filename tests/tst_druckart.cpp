@@ -65,6 +65,8 @@ void TestDruckart::names_data()
         << QByteArray("Rel Pressure(hPa)") << QByteArray() << meer;
     QTest::newRow("a laboratory logger's abs.")
         << QByteArray("abs. Luftdruck [hPa]") << QByteArray() << ort;
+    QTest::newRow("Brumo's own export")
+        << QByteArray("oertlicher Luftdruck") << QByteArray() << ort;
     QTest::newRow("reduziert") << QByteArray("Luftdruck reduziert") << QByteArray() << meer;
     QTest::newRow("sea level in words") << QByteArray("Sea Level Pressure") << QByteArray() << meer;
     QTest::newRow("abs in a name of no pressure")

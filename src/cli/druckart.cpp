@@ -63,8 +63,10 @@ const Eintrag eintraege[] = {
 };
 
 // Words in a name that say which pressure it is, in the name of a pressure.
-constexpr std::string_view ortsWoerter[] = {"abs",     "absolute",      "absolut", "absoluter",
-                                            "station", "stationsdruck", "qfe",     "standorthoehe"};
+// "oertlicher Luftdruck" is what Brumo's own export calls it.
+constexpr std::string_view ortsWoerter[] = {
+    "abs",           "absolute", "absolut",       "absoluter",  "station",
+    "stationsdruck", "qfe",      "standorthoehe", "oertlicher", "oertlich"};
 constexpr std::string_view meerWoerter[] = {"rel",      "relative",  "relativ", "relativer",
                                             "reduced",  "reduziert", "qff",     "qnh",
                                             "sealevel", "msl",       "mslp",    "slp"};
