@@ -557,6 +557,11 @@ void TestCalc::plausibility_data()
         << QStringList{"--no-header", "--units=Pa", "20", "0", "98644.84", "50"} << QByteArray()
         << "20;0;98644.84;" + run({"--no-header", "20", "0", "986.4484", "50"}).out.mid(14)
         << QByteArray() << 0;
+    QTest::newRow("a mark as written, whatever the unit")
+        << QStringList{"--no-header", "--units=Pa", "--missing=-9999"}
+        << QByteArray("20 0 -9999 50\n20 0 98644.84 50\n")
+        << "20;0;98644.84;" + run({"--no-header", "20", "0", "986.4484", "50"}).out.mid(14)
+        << QByteArray() << 0;
     QTest::newRow("kelvin")
         << QStringList{"--no-header", "293.15", "0", "1013", "50"} << QByteArray()
         << run({"--no-header", "--no-plausibility", "293.15", "0", "1013", "50"}).out

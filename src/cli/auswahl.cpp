@@ -249,9 +249,9 @@ Auswahl::Ergebnis Auswahl::waehle(const std::vector<Field> &fields, Separator se
             // A text mark is never a number, so only what is not needs comparing.
             const Einheit einheit = einheiten_[g];
             const bool comma = commaIsDecimal(separator, f);
-            bool gelesen = einheit == Einheit::Standard
-                               ? readNumber(punkt.text(g), punkt.wert(g), why, comma)
-                               : leseIn(einheit, punkt.text(g), comma, punkt.wert(g), why);
+            // The number as written, its unit aside: what marks are compared with.
+            std::string_view zahl = punkt.text(g);
+            bool gelesen = readNumber(zahl, punkt.wert(g), why, comma);
             if (!gelesen) {
                 if (marks.isMarkText(punkt.text(g))) {
                     fehlt = true;
@@ -259,12 +259,11 @@ Auswahl::Ergebnis Auswahl::waehle(const std::vector<Field> &fields, Separator se
                 }
                 // A number with its unit, as a dashboard writes every value:
                 // read where the unit is the one the column is read in.
-                std::string_view zahl;
                 Einheit mit;
                 Groesse von;
                 if (zahlMitEinheit(punkt.text(g), comma, zahl, mit, von)) {
                     if (von == g && mit == einheit)
-                        gelesen = leseIn(einheit, zahl, comma, punkt.wert(g), why);
+                        gelesen = readNumber(zahl, punkt.wert(g), why, comma);
                     else if (von == g)
                         why = format(_("%s is in another unit than the column is read in; say "
                                        "so: --units=%s"),
@@ -289,6 +288,8 @@ Auswahl::Ergebnis Auswahl::waehle(const std::vector<Field> &fields, Separator se
                 fehlt = true;
                 continue;
             }
+            if (einheit != Einheit::Standard)
+                leseIn(einheit, zahl, comma, punkt.wert(g), why); // a number: it converts
             // Nines only, and no weather ever had it: a gap the file's
             // writer marked in its own way.
             if (!spannen_[std::size_t(g)].enthaelt(punkt.wert(g)) && looksLikeMark(punkt.text(g))) {
