@@ -73,6 +73,20 @@ inline bool wieOrtsdruck(float p, float h, double standard)
     return h >= wieOrtsdruckAb && std::abs(double(p) - standard) < 30;
 }
 
+// Whether wieOrtsdruck() can hold, told without a power: the standard
+// pressure falls and bends upwards, so from 500 to 9000 m it lies below the
+// straight line between its values there.
+inline bool wieOrtsdruckMoeglich(float p, float h)
+{
+    if (h < wieOrtsdruckAb)
+        return false;
+    if (h > 9000)
+        return true;
+    static const double bei500 = standardDruck(500), bei9000 = standardDruck(9000);
+    const double sehne = bei500 + (double(h) - 500) * (bei9000 - bei500) / 8500;
+    return double(p) < sehne + 30;
+}
+
 // Why a value outside what weather has had is likely in a file: "a thousands
 // point? ...", "degrees Fahrenheit? ...", "a column mix-up?".
 // hoehe is the altitude given with the value.

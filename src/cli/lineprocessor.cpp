@@ -116,14 +116,18 @@ void LineProcessor::checkPlausible(const RowContext &c, const Punkt &p, std::siz
     constexpr Spanne temperatur = plausibel(Groesse::Temperatur, false);
     constexpr Spanne hoehe = plausibel(Groesse::Hoehe, false);
     constexpr Spanne druck = plausibel(Groesse::Luftdruck, false);
-    if (temperatur.enthaelt(t) && hoehe.enthaelt(h) && h < wieOrtsdruckAb && druck.enthaelt(pr))
+    const bool moeglich = !c.ortsdruck && wieOrtsdruckMoeglich(pr, h);
+    if (temperatur.enthaelt(t) && hoehe.enthaelt(h) && druck.enthaelt(pr) && !moeglich)
         return;
-    // A station's altitude repeats on every line: its standard pressure too.
-    if (h != standardFuer_) {
-        standardFuer_ = h;
-        standard_ = standardDruck(h);
+    bool stationLike = false;
+    if (moeglich) {
+        // A station's altitude repeats on every line: its standard pressure too.
+        if (h != standardFuer_) {
+            standardFuer_ = h;
+            standard_ = standardDruck(h);
+        }
+        stationLike = wieOrtsdruck(pr, h, standard_);
     }
-    const bool stationLike = !c.ortsdruck && wieOrtsdruck(pr, h, standard_);
     for (const Groesse g : groessen) {
         if (plausibel(g, c.ortsdruck).enthaelt(p.wert(g)) ||
             (stationLike && g == Groesse::Luftdruck))
