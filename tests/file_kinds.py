@@ -13,8 +13,11 @@ of the point the row was made from, or empty where the row has none.
 
 import csv
 import io
+import os
 import subprocess
 import sys
+import tempfile
+import time
 
 from reference import EXPORT_HEADER, chain, parse, text
 
@@ -334,16 +337,57 @@ def check(calc, name, data, args, status, points, messages):
     return problems
 
 
+def refused_at_a_pause(calc):
+    """A column refused while the reader waits for more: nothing goes out."""
+    p = subprocess.Popen([calc, "-f", "1,2,3,4"], stdin=subprocess.PIPE,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    p.stdin.write(b"T;H;P0;RH\n")
+    p.stdin.flush()
+    time.sleep(0.5)
+    try:
+        p.stdin.write(b"20;100;980;50\n")
+        p.stdin.close()
+    except BrokenPipeError:
+        pass
+    out, err = p.stdout.read(), p.stderr.read()
+    p.wait()
+    problems = []
+    if p.returncode != 2:
+        problems.append("exit status %d, expected 2" % p.returncode)
+    if out:
+        problems.append("rows: %r" % out)
+    if b'column "P0" holds the pressure at the station' not in err:
+        problems.append("messages: %r" % err)
+    return problems
+
+
+def header_of_one_input_only(calc):
+    """What a header line says of its units is its input's, not the next's."""
+    with tempfile.TemporaryDirectory() as d:
+        first, second = os.path.join(d, "c1.csv"), os.path.join(d, "c2.csv")
+        with open(first, "wb") as f:
+            f.write("T [\u00b0C];H;P;RH\n20;100;1000;50\n".encode())
+        with open(second, "wb") as f:
+            f.write(b"300;100;1000;50\n")
+        done = subprocess.run([calc, "-f", "1,2,3,4", first, second], capture_output=True)
+    if b"kelvin? then say so: --units=K" not in done.stderr:
+        return ["messages: %r" % done.stderr]
+    return []
+
+
 def main():
     calc = sys.argv[1]
     failed = 0
-    for case in CASES:
-        problems = check(calc, *case)
+    checks = [(case[0], lambda case=case: check(calc, *case)) for case in CASES]
+    checks += [("a refusal at a pause stops the reading", lambda: refused_at_a_pause(calc)),
+               ("a header's units are its input's", lambda: header_of_one_input_only(calc))]
+    for name, run in checks:
+        problems = run()
         if problems:
             failed += 1
-            print("FAIL %s:\n  %s" % (case[0], "\n  ".join(problems)))
+            print("FAIL %s:\n  %s" % (name, "\n  ".join(problems)))
         else:
-            print("ok   %s" % case[0])
+            print("ok   %s" % name)
     sys.exit(1 if failed else 0)
 
 

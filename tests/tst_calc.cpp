@@ -438,6 +438,13 @@ void TestCalc::ambiguous_data()
     QTest::newRow("--missing, whole numbers of nines: two marks")
         << QStringList{"--no-header", "--missing=-9999,9999"} << "20 9999 1013 50\n" + point << row
         << QByteArray() << 0;
+    QTest::newRow("the hint's list as a shell reads it")
+        << QStringList{"--no-header", "--missing=\"\"", "-f", "1,=0,2,3"}
+        << QByteArray("T;P;RH\n20;1013;NA\n") << QByteArray("20;1013;NA;;;;;;;;;;;;;;;;\n")
+        << QByteArray("brumo-calc: standard input:2: field 3 (humidity): \"NA\" is not a number; "
+                      "expected one such as 20, -5.5 or 1.5e3; if it marks a missing reading, say "
+                      "so: --missing='\"\",NA'\n")
+        << 1;
     QTest::newRow("a word for a gap: the hint names the marks given")
         << QStringList{"--no-header", "--missing=-999"} << "20 0 1013 NAN\n" + point << row
         << QByteArray("brumo-calc: standard input:1: field 4 (humidity): \"NAN\" is not a number; "
@@ -561,6 +568,74 @@ void TestCalc::plausibility_data()
         << QStringList{"--no-header", "--units=Pa", "--missing=-9999"}
         << QByteArray("20 0 -9999 50\n20 0 98644.84 50\n")
         << "20;0;98644.84;" + run({"--no-header", "20", "0", "986.4484", "50"}).out.mid(14)
+        << QByteArray() << 0;
+    QTest::newRow("an exponent beyond any float, in a power-of-ten unit")
+        << QStringList{"--no-header", "--units=kPa", "--", "20", "100", "0e2147483647", "50"}
+        << QByteArray() << QByteArray()
+        << QByteArray("brumo-calc: field 3 (pressure): \"0e2147483647\" is not a pressure; "
+                      "expected hPa above 0\n")
+        << 1;
+    QTest::newRow("a conversion beyond any float")
+        << QStringList{"--no-header", "--units=kPa", "--", "20", "100", "1e38", "50"}
+        << QByteArray() << QByteArray()
+        << QByteArray("brumo-calc: field 3 (pressure): \"1e38\" is beyond the single-precision "
+                      "range (at most 3.40282e+38)\n")
+        << 1;
+    QTest::newRow("a minus sign with its unit")
+        << QStringList{"--no-header",
+                       "--",
+                       "\xe2\x88\x92"
+                       "0.4\xc2\xb0"
+                       "C",
+                       "0",
+                       "1013",
+                       "50"}
+        << QByteArray()
+        << "-0.4\xc2\xb0"
+           "C;" +
+               run({"--no-header", "--", "-0.4", "0", "1013", "50"}).out.mid(5)
+        << QByteArray() << 0;
+    QTest::newRow("a fixed value in its unit, beyond weather in another")
+        << QStringList{"--no-header", "--units=F", "-f", "=-300,1,2,3"} << QByteArray("0;1013;50\n")
+        << "0;1013;50;" + run({"--no-header", "--no-plausibility", "--", "-184.44444444444446", "0",
+                               "1013", "50"})
+                              .out.mid(30)
+        << warning("standard input:1: ",
+                   "temperature \"-300\" is beyond what surface weather has had (-90 to 60 "
+                   "degrees Celsius; a column mix-up?)" +
+                       computed)
+        << 0;
+    QTest::newRow("a mark a reading in its unit could be")
+        << QStringList{"--no-header", "--units=Pa", "--missing=99999", "20", "0", "98644", "50"}
+        << QByteArray()
+        << "20;0;98644;" + run({"--no-header", "20", "0", "986.44", "50"}).out.mid(12)
+        << QByteArray("brumo-calc: warning: --missing: 99999 is a plausible pressure; readings of "
+                      "99999 get no values\n")
+        << 0;
+    QTest::newRow("a sea-level name is not asked to be the station's")
+        << QStringList{"--no-header", "-f", "1,=0,2,3"}
+        << QByteArray("T;pressure_msl;RH\n20;850;50\n")
+        << "20;850;50;" +
+               run({"--no-header", "--no-plausibility", "20", "0", "850", "50"}).out.mid(12)
+        << warning("standard input:2: ",
+                   "pressure \"850\" is beyond what surface weather has had (870 to 1090 hPa at "
+                   "sea level; a column mix-up?)" +
+                       computed)
+        << 0;
+    QTest::newRow("humidities up to 1.5 under a name that says % are no fraction")
+        << QStringList{"--no-header", "-f", "1,=0,2,3"}
+        << QByteArray("T;P;RH (%)\n20;1013;0.5\n20;1013;0.6\n")
+        << run({"--no-header", "-f", "1,=0,2,3"}, "T;P;RH\n20;1013;0.5\n20;1013;0.6\n").out
+        << QByteArray() << 0;
+    QTest::newRow("--list names the units read")
+        << QStringList{"--list", "--units=Pa,F", "--", "68", "100", "98644.84", "50"}
+        << QByteArray()
+        << run({"--list", "--", "20", "100", "986.4484", "50"})
+               .out
+               .replace("Temperatur in Grad Celsius                          20",
+                        "Temperatur in Grad Fahrenheit                       68")
+               .replace("Luftdruck in hPa                                    986.4484",
+                        "Luftdruck in Pa                                     98644.84")
         << QByteArray() << 0;
     QTest::newRow("kelvin")
         << QStringList{"--no-header", "293.15", "0", "1013", "50"} << QByteArray()

@@ -67,6 +67,8 @@ void TestDruckart::names_data()
         << QByteArray("abs. Luftdruck [hPa]") << QByteArray() << ort;
     QTest::newRow("Brumo's own export")
         << QByteArray("oertlicher Luftdruck") << QByteArray() << ort;
+    QTest::newRow("a source's name, its word in brackets outweighs it")
+        << QByteArray("Barometer (abs)") << QByteArray() << ort;
     QTest::newRow("reduziert") << QByteArray("Luftdruck reduziert") << QByteArray() << meer;
     QTest::newRow("sea level in words") << QByteArray("Sea Level Pressure") << QByteArray() << meer;
     QTest::newRow("abs in a name of no pressure")
@@ -132,6 +134,10 @@ void TestDruckart::units_data()
         << QByteArray("sp") << QByteArray("t2m;msl") << P << u(Einheit::Pascal);
     QTest::newRow("feet") << QByteArray("Elevation (ft)") << QByteArray() << H << u(Einheit::Fuss);
     QTest::newRow("%rF") << QByteArray("Feuchte %rF") << QByteArray() << RH << u(Einheit::Standard);
+    QTest::newRow("FLUXNET's PA_F is kPa, not Pa")
+        << QByteArray("PA_F") << QByteArray("TA_F") << P << u(Einheit::Kilopascal);
+    QTest::newRow("the first word names the quantity")
+        << QByteArray("PA") << QByteArray() << P << -1;
     QTest::newRow("a unit of another quantity")
         << QByteArray("Temp (hPa)") << QByteArray() << T << -1;
     QTest::newRow("no unit") << QByteArray("Temperatur 2m") << QByteArray() << T << -1;

@@ -74,16 +74,7 @@ bool Auswahl::setze(std::string_view liste, std::string &why)
                 why = wer + warum;
                 return false;
             }
-            if (!imBereich(g, e.wert)) {
-                why = wer + ausserhalb(g, e.text);
-                return false;
-            }
-            if (const std::string tausend = tausenderpunkt(g, e.text); !tausend.empty()) {
-                why = wer + format(_("\"=%1$s\" reads as %1$s, or as %2$s with a thousands "
-                                     "point; write =%2$s for %2$s, =%1$s0 for %1$s"),
-                                   {e.text, tausend});
-                return false;
-            }
+            // Its range is known once its unit is: in setzeEinheiten().
         } else if (!teile[k].quoted && isDigits(t)) {
             const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), e.spalte);
             if (error == std::errc() && e.spalte == 0) {
@@ -202,9 +193,22 @@ bool Auswahl::setzeEinheiten(const Einheiten &einheiten, std::string &why)
     einheiten_ = einheiten;
     for (const Groesse g : groessen) {
         Eintrag &e = eintrag_[std::size_t(g)];
-        if (e.spalte == 0 && e.name.empty() && !e.text.empty() &&
-            !leseIn(einheiten_[g], e.text, false, e.wert, why)) {
-            why = entryPrefix(g) + why;
+        if (e.spalte != 0 || !e.name.empty() || e.text.empty())
+            continue;
+        const std::string wer = entryPrefix(g);
+        if (!leseIn(einheiten_[g], e.text, false, e.wert, why)) {
+            why = wer + why;
+            return false;
+        }
+        if (!imBereich(g, e.wert)) {
+            why = wer + ausserhalb(g, e.text);
+            return false;
+        }
+        if (const std::string tausend = tausenderpunkt(g, e.text);
+            !tausend.empty() && einheiten_[g] == Einheit::Standard) {
+            why = wer + format(_("\"=%1$s\" reads as %1$s, or as %2$s with a thousands "
+                                 "point; write =%2$s for %2$s, =%1$s0 for %1$s"),
+                               {e.text, tausend});
             return false;
         }
     }
@@ -288,8 +292,10 @@ Auswahl::Ergebnis Auswahl::waehle(const std::vector<Field> &fields, Separator se
                 fehlt = true;
                 continue;
             }
-            if (einheit != Einheit::Standard)
-                leseIn(einheit, zahl, comma, punkt.wert(g), why); // a number: it converts
+            if (einheit != Einheit::Standard && !leseIn(einheit, zahl, comma, punkt.wert(g), why)) {
+                why = fieldPrefix(e.spalte, g) + why;
+                return Ergebnis::Fehler;
+            }
             // Nines only, and no weather ever had it: a gap the file's
             // writer marked in its own way.
             if (!spannen_[std::size_t(g)].enthaelt(punkt.wert(g)) && looksLikeMark(punkt.text(g))) {

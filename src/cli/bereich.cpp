@@ -54,7 +54,7 @@ float ohneTausenderpunkt(std::string_view text)
 } // namespace
 
 Ursache wahrscheinlicheUrsache(Groesse g, float wert, std::string_view text, bool ortsdruck,
-                               float hoehe, bool einheitBenannt)
+                               float hoehe, bool einheitBenannt, bool meereshoeheBenannt)
 {
     const Spanne s = plausibel(g, ortsdruck);
     if (const float tausend = ohneTausenderpunkt(text); tausend >= 0 && s.enthaelt(tausend))
@@ -72,7 +72,8 @@ Ursache wahrscheinlicheUrsache(Groesse g, float wert, std::string_view text, boo
             return Ursache::Kilopascal;
         // From where wieOrtsdruck() compares, the altitude says what the
         // station's pressure would be, and this is not it.
-        if (!ortsdruck && hoehe < wieOrtsdruckAb && plausibel(g, true).enthaelt(wert))
+        if (!ortsdruck && !meereshoeheBenannt && hoehe < wieOrtsdruckAb &&
+            plausibel(g, true).enthaelt(wert))
             return Ursache::Ortsdruck;
         break;
     case Groesse::Temperatur:

@@ -103,8 +103,10 @@ enum class Ursache {
     Vertauscht,
     Anzahl // how many there are
 };
+// meereshoeheBenannt: the pressure column's name says sea level.
 Ursache wahrscheinlicheUrsache(Groesse g, float wert, std::string_view text, bool ortsdruck,
-                               float hoehe, bool einheitBenannt = false);
+                               float hoehe, bool einheitBenannt = false,
+                               bool meereshoeheBenannt = false);
 // How a message says it: "pascals? then say so: --units=Pa".
 const char *ursacheText(Ursache u);
 

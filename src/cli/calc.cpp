@@ -127,12 +127,16 @@ std::vector<std::string> plausibleMarks(const RunOptions &options)
     const Auswahl columns = options.columns.value_or(Auswahl());
     std::vector<std::string> warnings;
     for (const std::string &mark : options.missing.numbers()) {
-        const float value = std::strtof(mark.c_str(), nullptr);
         std::vector<const char *> names;
-        for (const Groesse g : groessen)
+        for (const Groesse g : groessen) {
+            // The mark as a reading of g would be read, in its unit.
+            float value = std::strtof(mark.c_str(), nullptr);
+            std::string ignored;
+            leseIn(options.einheiten[g], mark, false, value, ignored);
             if ((columns.spalte(g) != 0 || !columns.name(g).empty()) &&
                 plausibel(g, options.ortsdruck).enthaelt(value))
                 names.push_back(groessenName(g));
+        }
         if (names.empty())
             continue;
         // "temperature, pressure and humidity"

@@ -103,6 +103,10 @@ bool enthaelt(const std::vector<std::string> &w, const std::string_view (&liste)
 
 } // namespace
 
+namespace {
+Druckname druckartDerQuelle(std::string_view name, const std::vector<Field> &header);
+} // namespace
+
 std::string bedeutungsname(std::string_view name)
 {
     name = trim(name);
@@ -118,6 +122,28 @@ std::string bedeutungsname(std::string_view name)
 
 Druckname druckart(std::string_view name, const std::vector<Field> &header)
 {
+    // Words anywhere in the name, brackets too, outweigh a source's name
+    // ("Barometer (abs)" is the station's).
+    std::string ganz(trim(name));
+    for (char &c : ganz)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    Druckname gesagt;
+    if (const std::vector<std::string> w = woerter(ganz); enthaelt(w, druckWoerter)) {
+        const bool ort = enthaelt(w, ortsWoerter), meer = enthaelt(w, meerWoerter);
+        if (ort != meer)
+            gesagt = {ort ? Druckart::Ortsdruck : Druckart::Meereshoehe, N_("its name says so")};
+    }
+    const Druckname quelle = druckartDerQuelle(name, header);
+    if (gesagt.art == Druckart::Unbekannt || gesagt.art == quelle.art)
+        return quelle.art == Druckart::Unbekannt ? gesagt : quelle;
+    return gesagt;
+}
+
+namespace {
+
+Druckname druckartDerQuelle(std::string_view name, const std::vector<Field> &header)
+{
     const std::string n = bedeutungsname(name);
     const auto imKopf = [&](std::string_view other) {
         return !other.empty() && std::any_of(header.begin(), header.end(), [&](const Field &f) {
@@ -130,11 +156,7 @@ Druckname druckart(std::string_view name, const std::vector<Field> &header)
     // "BP_mbar_Avg": a Campbell datalogger's barometer, at the station.
     if (n.starts_with("bp_"))
         return {Druckart::Ortsdruck, N_("a datalogger's name for its barometer")};
-    const std::vector<std::string> w = woerter(n);
-    if (!enthaelt(w, druckWoerter))
-        return {};
-    const bool ort = enthaelt(w, ortsWoerter), meer = enthaelt(w, meerWoerter);
-    if (ort == meer)
-        return {};
-    return {ort ? Druckart::Ortsdruck : Druckart::Meereshoehe, N_("its name says so")};
+    return {};
 }
+
+} // namespace

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -137,7 +138,10 @@ bool einheitNamens(std::string_view wort, Einheit &e, Groesse &g)
 bool zahlMitEinheit(std::string_view text, bool comma, std::string_view &zahl, Einheit &e,
                     Groesse &g)
 {
-    const std::size_t n = numberPrefix(text, comma);
+    // A minus sign (U+2212) as web pages write it stands for a minus.
+    const std::size_t minus = text.starts_with("\xe2\x88\x92") ? 3 : 0;
+    const std::size_t zahlAb = numberPrefix(text.substr(minus), comma);
+    const std::size_t n = zahlAb ? minus + zahlAb : 0;
     if (n == 0 || n == text.size())
         return false;
     std::string_view rest = text.substr(n);
@@ -177,6 +181,7 @@ bool einheitImNamen(std::string_view name, Groesse g, const std::vector<std::str
         {"msl", "t2m", Groesse::Luftdruck, Einheit::Pascal},
         {"sp", "t2m", Groesse::Luftdruck, Einheit::Pascal},
         {"pa", "ta", Groesse::Luftdruck, Einheit::Kilopascal},
+        {"pa_f", "ta_f", Groesse::Luftdruck, Einheit::Kilopascal},
         {"t", "pmer", Groesse::Temperatur, Einheit::Kelvin},
         {"pmer", "", Groesse::Luftdruck, Einheit::Pascal},
         {"pres", "pmer", Groesse::Luftdruck, Einheit::Pascal},
@@ -211,10 +216,12 @@ bool einheitImNamen(std::string_view name, Groesse g, const std::vector<std::str
         }
         Einheit u;
         Groesse q;
+        // The first word names the quantity ("PA_F", "K"); a unit follows it,
+        // or stands in brackets.
+        const bool inKlammern = n.find('(' + teile[k] + ')') != std::string::npos ||
+                                n.find('[' + teile[k] + ']') != std::string::npos;
         if ((einheitNamens(wort, u, q) || einheitNamens(teile[k], u, q)) && q == g &&
-            // One letter alone is a unit only in brackets: "T (K)", not "K" for a column.
-            (teile[k].size() > 1 || n.find('(' + teile[k] + ')') != std::string::npos ||
-             n.find('[' + teile[k] + ']') != std::string::npos)) {
+            (inKlammern || (k > 0 && teile[k].size() > 1))) {
             e = u;
             return true;
         }
@@ -304,14 +311,22 @@ bool leseIn(Einheit e, std::string_view text, bool comma, float &wert, std::stri
     if (const int k = zehnerpotenz(e)) {
         // The same decimal number with its point moved: one rounding, from
         // the decimal value, as if it had been written in the unit.
-        int exponent = 0;
+        long long exponent = 0;
         if (const std::size_t at = s.find_first_of("eE"); at != std::string::npos) {
-            std::from_chars(s.data() + at + 1 + (s[at + 1] == '+'), s.data() + s.size(), exponent);
+            const auto [end, error] = std::from_chars(s.data() + at + 1 + (s[at + 1] == '+'),
+                                                      s.data() + s.size(), exponent);
+            // Beyond any float the shift changes nothing: 0, or refused as read.
+            if (error != std::errc() || exponent > 100000 || exponent < -100000)
+                return true;
             s.resize(at);
         }
         s += 'e' + std::to_string(exponent + k);
         std::string ignored;
-        return readNumber(s, wert, ignored);
+        if (readNumber(s, wert, ignored))
+            return true;
+        why = format(_("%s is beyond the single-precision range (at most 3.40282e+38)"),
+                     {quoted(text)});
+        return false;
     }
     const double x = std::strtod(s.c_str(), nullptr);
     double y = x;
@@ -335,6 +350,11 @@ bool leseIn(Einheit e, std::string_view text, bool comma, float &wert, std::stri
         break;
     }
     wert = float(y);
+    if (!std::isfinite(wert)) {
+        why = format(_("%s is beyond the single-precision range (at most 3.40282e+38)"),
+                     {quoted(text)});
+        return false;
+    }
     return true;
 }
 

@@ -74,7 +74,9 @@ void LineProcessor::line(const RowContext &c, std::string_view line, std::size_t
     const bool computed = read == Auswahl::Ergebnis::Gelesen && compute(c, p, number, w);
     if (computed) {
         ++tally_.points;
-        if (c.auswahl->einheiten()[Groesse::Feuchte] == Einheit::Standard)
+        if (c.auswahl->einheiten()[Groesse::Feuchte] == Einheit::Standard &&
+            c.auswahl->spalte(Groesse::Feuchte) != 0 &&
+            !c.einheitBenannt[std::size_t(Groesse::Feuchte)])
             tally_.feuchteHoechstens = std::max(tally_.feuchteHoechstens, p.wert(Groesse::Feuchte));
         checkPlausible(c, p, number);
     } else if (read != Auswahl::Ergebnis::Fehlt) {
@@ -116,7 +118,8 @@ void LineProcessor::checkPlausible(const RowContext &c, const Punkt &p, std::siz
     constexpr Spanne temperatur = plausibel(Groesse::Temperatur, false);
     constexpr Spanne hoehe = plausibel(Groesse::Hoehe, false);
     constexpr Spanne druck = plausibel(Groesse::Luftdruck, false);
-    const bool moeglich = !c.ortsdruck && wieOrtsdruckMoeglich(pr, h);
+    const bool moeglich =
+        !c.ortsdruck && c.druckBenannt != Druckart::Meereshoehe && wieOrtsdruckMoeglich(pr, h);
     if (temperatur.enthaelt(t) && hoehe.enthaelt(h) && druck.enthaelt(pr) && !moeglich)
         return;
     bool stationLike = false;
@@ -133,7 +136,8 @@ void LineProcessor::checkPlausible(const RowContext &c, const Punkt &p, std::siz
             (stationLike && g == Groesse::Luftdruck))
             continue;
         const Ursache u = wahrscheinlicheUrsache(g, p.wert(g), p.text(g), c.ortsdruck, h,
-                                                 c.einheitBenannt[std::size_t(g)]);
+                                                 c.einheitBenannt[std::size_t(g)],
+                                                 c.druckBenannt == Druckart::Meereshoehe);
         InputTally::Implausible &i = tally_.implausible[InputTally::index(g, u)];
         if (i.count.lines == 0) {
             i.text = p.text(g);

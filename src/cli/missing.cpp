@@ -72,8 +72,12 @@ bool MissingMarks::set(std::string_view list, std::string &why)
 void MissingMarks::withGiven(std::string &hint) const
 {
     static constexpr std::string_view option = "--missing=";
-    if (const std::size_t at = hint.rfind(option); at != std::string::npos && !given_.empty())
-        hint.insert(at + option.size(), given_ + ',');
+    const std::size_t at = hint.rfind(option);
+    if (at == std::string::npos || given_.empty())
+        return;
+    const std::size_t from = at + option.size();
+    // The hint ends with the mark: the list to write is the marks given and it.
+    hint.replace(from, std::string::npos, shellWord(given_ + ',' + hint.substr(from), false));
 }
 
 bool looksLikeMarkWord(std::string_view trimmed)

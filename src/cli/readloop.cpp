@@ -97,6 +97,8 @@ void ReadLoop::read(int fd, const std::string &name, bool standardInput)
                ? KeyField::Undecided
                : KeyField::No;
     context_.keyField = false;
+    context_.einheitBenannt = {};
+    context_.druckBenannt = Druckart::Unbekannt;
     account_ = {};
     sampling_ = context_.dialect.wholeLines && !auswahl_.mitNamen() && !options_.headerLine &&
                 !options_.dataLine;
@@ -157,6 +159,10 @@ LineAt ReadLoop::at() const
 
 bool ReadLoop::line(std::string_view line, std::size_t number)
 {
+    // A refusal of the command line, decided where no return value reached
+    // the reader (at a pause, or at a line that cannot be read), stops it.
+    if (status_.value() == 2)
+        return false;
     if (sampling_)
         return sample(line, number);
     ++account_.read;
@@ -592,6 +598,7 @@ bool ReadLoop::pressureAsNamed(const std::vector<Field> &header, std::size_t num
         return true;
     const std::string_view name = trim(header[column - 1].text);
     const Druckname d = druckart(name, header);
+    context_.druckBenannt = d.art;
     std::string why;
     if (d.art == Druckart::Ortsdruck && !options_.ortsdruck)
         why = format(_("column %s holds the pressure at the station (%s); say so: "
@@ -706,9 +713,7 @@ void ReadLoop::unreadable(std::size_t number, const std::string &why)
 
 void ReadLoop::aboutToWait()
 {
-    if (sampling_) {
-        endSample();
+    if (sampling_ && endSample())
         workOnPending();
-    }
     out_.flush();
 }

@@ -193,9 +193,17 @@ void RowWriter::list(const RowContext &c, const Punkt &p, const Werte &w)
     for (const Groesse g : groessen) {
         text.resize(p.text(g).size());
         text.resize(std::size_t(writeInput(text.data(), p.text(g), c.decimalComma) - text.data()));
-        listLine(g == Groesse::Luftdruck && c.ortsdruck ? beschriftung::LuftdruckOrt
-                                                        : eingabeBeschriftung[std::size_t(g)],
-                 text);
+        std::string_view caption = g == Groesse::Luftdruck && c.ortsdruck
+                                       ? beschriftung::LuftdruckOrt
+                                       : eingabeBeschriftung[std::size_t(g)];
+        // An input read in another unit is listed in it, as written.
+        std::string anders;
+        if (const char *einheit = einheitsZeile(c.auswahl->einheiten()[g])) {
+            anders.assign(caption.substr(0, caption.find(" in ") + 4));
+            anders += einheit;
+            caption = anders;
+        }
+        listLine(caption, text);
     }
     for (const Listenzeile &l : listenzeilen) {
         char value[valueWidth];

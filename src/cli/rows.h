@@ -5,6 +5,7 @@
 #define BRUMO_ROWS_H
 
 #include "auswahl.h"
+#include "druckart.h"
 #include "fields.h"
 #include "messages.h"
 #include "output.h"
@@ -56,6 +57,9 @@ struct RowContext {
     // The header's name states the unit of the quantity's column: no
     // warning guesses another.
     std::array<bool, 4> einheitBenannt{};
+    // Which pressure the pressure column's name states: where it says sea
+    // level, no warning takes it for the station's.
+    Druckart druckBenannt = Druckart::Unbekannt;
     // The first field is no chosen column and the input's first data line
     // has a number or a time there: a word there makes a row of statistics.
     bool keyField = false;

@@ -256,17 +256,17 @@ std::string normalName(std::string_view s)
     return out;
 }
 
-std::string shellWord(std::string_view s)
+std::string shellWord(std::string_view s, bool fileName)
 {
     const bool plain = !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                std::string_view("._/-+:,@%=").find(c) != std::string_view::npos;
     });
-    if (plain && s[0] != '-')
+    if (plain && (!fileName || s[0] != '-'))
         return std::string(s);
     std::string out = "'";
     for (const char c : s)
         out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     // A name starting with - would be read as an option.
-    return (s.starts_with('-') ? std::string("./") : std::string()) + out + "'";
+    return (fileName && s.starts_with('-') ? std::string("./") : std::string()) + out + "'";
 }

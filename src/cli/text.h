@@ -82,8 +82,9 @@ bool splitList(std::string_view list, std::vector<ListEntry> &entries, std::stri
 // text escaped, and so are invisible characters and look-alikes (\u2212).
 std::string quoted(std::string_view s);
 
-// A file name as a word of a shell's command line: as it is where it holds
-// nothing a shell reads, else in single quotes.
-std::string shellWord(std::string_view s);
+// A file name (or, not fileName, an option's value) as a word of a shell's
+// command line: as it is where it holds nothing a shell reads, else in
+// single quotes; a file name starting with - behind ./.
+std::string shellWord(std::string_view s, bool fileName = true);
 
 #endif

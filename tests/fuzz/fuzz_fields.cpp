@@ -98,9 +98,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort(); // no marks declared
     if (read == Auswahl::Ergebnis::Gelesen) {
         for (const Groesse g : groessen) {
-            if (!isNumber(p.text(g), true) || !std::isfinite(p.wert(g)))
+            // A number, or a number with its unit ("20°C").
+            std::string_view zahl = p.text(g);
+            Einheit e;
+            Groesse q;
+            if ((!isNumber(zahl, true) && !zahlMitEinheit(p.text(g), true, zahl, e, q)) ||
+                !std::isfinite(p.wert(g)))
                 std::abort();
-            if (!same(nearest(std::string(p.text(g))), p.wert(g)))
+            if (!same(nearest(std::string(zahl)), p.wert(g)))
                 std::abort();
         }
         return 0;
