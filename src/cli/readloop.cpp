@@ -377,10 +377,12 @@ bool ReadLoop::endSample()
         from = table->first;
         names = table->header;
     }
+    // Left out: every line before the table that holds something, a
+    // comment too.
     std::size_t preamble = 0;
     for (std::size_t i = 0; i < from; ++i) {
         ++account_.read;
-        if (isSkippedLine(lines[i]))
+        if (isSkippedLine(lines[i]) && !isCommentLine(lines[i]))
             ++account_.skipped;
         else
             ++preamble;

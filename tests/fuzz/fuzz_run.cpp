@@ -123,6 +123,20 @@ std::size_t dataLines(std::string_view text)
     return n;
 }
 
+// Comments before the first line that is none.
+std::size_t leadingComments(std::string_view text)
+{
+    std::size_t n = 0;
+    for (const std::string_view line : linesOf(text)) {
+        if (line.find_first_not_of(" \t;,") == std::string_view::npos)
+            continue;
+        if (!isCommentLine(line))
+            break;
+        ++n;
+    }
+    return n;
+}
+
 // What the output of a run over these inputs can hold at most.
 std::size_t outputBound(const std::vector<std::string_view> &inputs)
 {
@@ -265,7 +279,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::size_t count = messages.find("; ", at);
         check(count != std::string::npos);
         preamble = std::strtoul(messages.c_str() + count + 2, nullptr, 10);
-        check(preamble >= 1 && preamble < candidates);
+        check(preamble >= 1 && preamble < candidates + leadingComments(text));
+        // The comments before the first other line are left out with it.
+        preamble -= std::min(preamble, leadingComments(text));
     }
     if (fields && !names && !noHeader && !otherTable && !headerLine) {
         // One row a line, the header's and the preamble's aside.
