@@ -69,6 +69,25 @@ std::string normal(std::string_view wort)
     return out;
 }
 
+// How --units writes each unit, and the row of units under the header.
+struct Name {
+    Einheit einheit;
+    const char *wort;
+    const char *zeile;
+};
+constexpr Name namen[] = {
+    {Einheit::Fahrenheit, "F", "Grad Fahrenheit"},
+    {Einheit::Kelvin, "K", "K"},
+    {Einheit::ZehntelGrad, "0.1C", "0,1 Grad Celsius"},
+    {Einheit::Fuss, "ft", "ft"},
+    {Einheit::Pascal, "Pa", "Pa"},
+    {Einheit::Kilopascal, "kPa", "kPa"},
+    {Einheit::ZehntelHPa, "0.1hPa", "0,1 hPa"},
+    {Einheit::ZollHg, "inHg", "inHg"},
+    {Einheit::MillimeterHg, "mmHg", "mmHg"},
+    {Einheit::Anteil, "fraction", "Anteil"},
+};
+
 // The decimal exponent a power-of-ten unit adds, 0 for the others.
 int zehnerpotenz(Einheit e)
 {
@@ -231,41 +250,11 @@ bool einheitImNamen(std::string_view name, Groesse g, const std::vector<std::str
 
 std::string einheitsWort(Einheit e, Groesse g)
 {
-    switch (e) {
-    case Einheit::Fahrenheit:
-        return "F";
-    case Einheit::Kelvin:
-        return "K";
-    case Einheit::ZehntelGrad:
-        return "0.1C";
-    case Einheit::Fuss:
-        return "ft";
-    case Einheit::Pascal:
-        return "Pa";
-    case Einheit::Kilopascal:
-        return "kPa";
-    case Einheit::ZehntelHPa:
-        return "0.1hPa";
-    case Einheit::ZollHg:
-        return "inHg";
-    case Einheit::MillimeterHg:
-        return "mmHg";
-    case Einheit::Anteil:
-        return "fraction";
-    case Einheit::Standard:
-        break;
-    }
-    switch (g) {
-    case Groesse::Temperatur:
-        return "C";
-    case Groesse::Hoehe:
-        return "m";
-    case Groesse::Luftdruck:
-        return "hPa";
-    case Groesse::Feuchte:
-        break;
-    }
-    return "%";
+    for (const Name &n : namen)
+        if (n.einheit == e)
+            return n.wort;
+    constexpr const char *standard[] = {"C", "m", "hPa", "%"};
+    return standard[std::size_t(g)];
 }
 
 bool Einheiten::set(std::string_view liste, std::string &why)
@@ -360,29 +349,8 @@ bool leseIn(Einheit e, std::string_view text, bool comma, float &wert, std::stri
 
 const char *einheitsZeile(Einheit e)
 {
-    switch (e) {
-    case Einheit::Fahrenheit:
-        return "Grad Fahrenheit";
-    case Einheit::Kelvin:
-        return "K";
-    case Einheit::ZehntelGrad:
-        return "0,1 Grad Celsius";
-    case Einheit::Fuss:
-        return "ft";
-    case Einheit::Pascal:
-        return "Pa";
-    case Einheit::Kilopascal:
-        return "kPa";
-    case Einheit::ZehntelHPa:
-        return "0,1 hPa";
-    case Einheit::ZollHg:
-        return "inHg";
-    case Einheit::MillimeterHg:
-        return "mmHg";
-    case Einheit::Anteil:
-        return "Anteil";
-    case Einheit::Standard:
-        break;
-    }
+    for (const Name &n : namen)
+        if (n.einheit == e)
+            return n.zeile;
     return nullptr;
 }
