@@ -97,8 +97,9 @@ const char *const helpText[] = {
        "'-99, 9' for two marks.\n"),
     N_("Exit status: 0 if every line was read, 1 if any was rejected, an input was\n"
        "no text, a second table was left or the output could not be written, 2 for\n"
-       "a wrong command line or a column name that no header line has, or two\n"
-       "columns share.\n"),
+       "a wrong command line, a column name that no header line has or two columns\n"
+       "share, or a column whose name says another pressure or unit than the one\n"
+       "read.\n"),
     N_("Example, the weather service's hourly files joined, -999 where missing:\n"
        "  join -t';' -1 2 -2 2 --header tu.txt p0.txt |\n"
        "    brumo-calc --missing=-999 -f TT_TU,=48,P,RF_TU\n"
