@@ -288,6 +288,26 @@ CASES = [
      b"1999,1,1,1,60,?9?9?9?9E0?9?9?9*9*9?9*9*9,1.7,-3.3,70,100800,0\n",
      ["--data-line=9", "--units=Pa", "--station-pressure", "-f", "7,=49,10,9"], 0,
      [("1.7", "0", "1008", "70")], []),
+    ("sep= and a title before the table",
+     b"sep=;\nWetterstation Berlin\n\nDatum;Temp;Hoehe;Druck;Feuchte\n2024-01-01;2,5;100;1013,2;80\n"
+     b"2024-01-02;3,5;100;1012,2;81\n", ["-f", "2,3,4,5"], 0,
+     [("2.5", "100", "1013.2", "80"), ("3.5", "100", "1012.2", "81")],
+     ["4: warning: the table seems to start here, with its line of names; 1 line before it is "
+      "left out (to say so: --header-line=4)"]),
+    ("a second table with a units line under its names",
+     "Datum;Temp;Hoehe;Druck;Feuchte\n2024-01-01;2,5;100;1013,2;80\n\nDatum;Temp;Wind;Druck;"
+     "Feuchte\n;\u00b0C;m/s;hPa;%\n2024-01-01;2,5;3;1013,2;80\n".encode(), ["-f", "2,3,4,5"], 1,
+     [("2.5", "100", "1013.2", "80")], ["4: another table starts here"]),
+    ("a title above an empty line is no header",
+     b"Station XYZ, Hourly data\n\n  Date  Time  Temp  Alt  Press  RH\n"
+     b"2024-01-01 00:00 2.5 100 1013.2 80\n2024-01-01 01:00 2.4 100 1013.1 81\n",
+     ["-f", "3,4,5,6"], 0, [("2.5", "100", "1013.2", "80"), ("2.4", "100", "1013.1", "81")],
+     ["3: warning: the table seems to start here, with its line of names; 1 line before it is "
+      "left out (to say so: --header-line=3)"]),
+    ("header cells with line breaks, columns by number",
+     "\"Datum\n(UTC)\";\"Temp\n(\u00b0C)\";\"Hoehe\n(m)\";\"Druck\n(hPa)\";\"Feuchte\n(%)\"\n"
+     "2024-01-01;2,5;100;1013,2;80\n2024-01-02;3,5;100;1012,2;81\n".encode(), ["-f", "2,3,4,5"], 0,
+     [("2.5", "100", "1013.2", "80"), ("3.5", "100", "1012.2", "81")], []),
     ("a word in a column of words is no statistics",
      b"Station;T;P;RH\nTotal;20;1013;50\n", ["-f", "T,=0,P,RH"], 0,
      [("20", "0", "1013", "50")], []),
@@ -361,6 +381,22 @@ def refused_at_a_pause(calc):
     return problems
 
 
+def table_after_a_pause(calc):
+    """A title, then the names, then a pause: the table is found as in a file."""
+    p = subprocess.Popen([calc, "--no-header", "-f", "2,3,4,5"], stdin=subprocess.PIPE,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    p.stdin.write(b"Wetterstation Berlin\n\nDatum;Temp;Hoehe;Druck;Feuchte\n")
+    p.stdin.flush()
+    time.sleep(0.5)
+    p.stdin.write(b"2024-01-01;2,5;100;1013,2;80\n")
+    p.stdin.close()
+    out, err = p.stdout.read(), p.stderr.read()
+    p.wait()
+    if p.returncode != 0 or not out.startswith(b"2024-01-01;2,5;100;1013,2;80;1001.64;"):
+        return ["exit status %d, rows %r, messages %r" % (p.returncode, out, err)]
+    return []
+
+
 def header_of_one_input_only(calc):
     """What a header line says of its units is its input's, not the next's."""
     with tempfile.TemporaryDirectory() as d:
@@ -380,7 +416,8 @@ def main():
     failed = 0
     checks = [(case[0], lambda case=case: check(calc, *case)) for case in CASES]
     checks += [("a refusal at a pause stops the reading", lambda: refused_at_a_pause(calc)),
-               ("a header's units are its input's", lambda: header_of_one_input_only(calc))]
+               ("a header's units are its input's", lambda: header_of_one_input_only(calc)),
+               ("the table after a pause in a pipe", lambda: table_after_a_pause(calc))]
     for name, run in checks:
         problems = run()
         if problems:

@@ -154,6 +154,16 @@ void TestLineKind::tableStart_data()
         << QByteArray("1,2,3,4")
         << QByteArray("T;H;P;RH\n20;0;1013;50\nx;y;z;w\n21;0;1013;50\n22;0;1013;50")
         << int(Separator::Semicolon) << 0 << true;
+    QTest::newRow("a one-row first table before a second")
+        << QByteArray("2,3,4,5")
+        << QByteArray("Datum;Temp;Hoehe;Druck;Feuchte\n2024-01-01;2,5;100;1013,2;80\n\n"
+                      "Datum;Temp;Wind;Druck;Feuchte\n;C;m/s;hPa;%\n2024-01-01;2,5;3;1013,2;80")
+        << int(Separator::Semicolon) << 0 << true;
+    QTest::newRow("a title above an empty line is no header")
+        << QByteArray("3,4,5,6")
+        << QByteArray("Station XYZ, Hourly data\n\n  Date  Time  Temp  Alt  Press  RH\n"
+                      "2024-01-01 00:00 2.5 100 1013.2 80\n2024-01-01 01:00 2.4 100 1013.1 81")
+        << int(Separator::Blanks) << 2 << true;
     QTest::newRow("a bad line between readings makes no preamble")
         << QByteArray("1,2,3,4") << QByteArray("20;0;1013;50\nx;y;z;w\n21;0;1013;50\n22;0;1013;50")
         << int(Separator::Semicolon) << 0 << false;

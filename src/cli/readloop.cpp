@@ -227,27 +227,34 @@ bool ReadLoop::step(LineKind kind, std::string_view line, std::size_t number)
             record(line, number, kind);
         return true;
     }
-    case State::AfterNames:
-        if (kind == LineKind::Empty || kind == LineKind::Separators) {
-            ++account_.skipped;
-            return true;
-        }
-        // Names with a reading under them start a table; with nothing more,
-        // or only text, they are a footer, read as the data line they are.
-        if (kind != LineKind::Comment && classifier_.holdsNumber(line, context_.dialect)) {
+    case State::AfterNames: {
+        // Names with a reading under them start a table, units and comments
+        // between; an empty line, the end, or more text makes them a footer,
+        // read as the data lines they are.
+        const bool number_ = kind != LineKind::Comment && kind != LineKind::Empty &&
+                             kind != LineKind::Separators &&
+                             classifier_.holdsNumber(line, context_.dialect);
+        if (number_) {
             workOnPending();
-            message(namesAt_, otherTableStartsHere(namesAt_));
+            const std::size_t at = held_.front().number;
+            message(at, otherTableStartsHere(at));
             status_.failed();
-            account_.unread += 2; // the names and this line
-            names_.clear();
+            account_.unread += held_.size() + 1;
+            held_.clear();
             state_ = State::OtherTable;
             return true;
         }
-        // The names may open a quoted cell that this line goes on with.
+        if (kind != LineKind::Empty && kind != LineKind::Separators &&
+            held_.size() <= mostLinesUnderHeader) {
+            held_.push_back({std::string(line), number, kind});
+            return true;
+        }
+        // The lines may open a quoted cell that this line goes on with.
         releaseNames();
         if (state_ == State::InQuotedCell)
             return goOnQuoted(line, number);
         return step(kind, line, number);
+    }
     case State::UnderHeader:
     case State::InData:
         break;
@@ -286,8 +293,7 @@ bool ReadLoop::step(LineKind kind, std::string_view line, std::size_t number)
         return true;
     case LineKind::Names:
         afterEmpty_ = false;
-        names_.assign(line);
-        namesAt_ = number;
+        held_.assign(1, {std::string(line), number, LineKind::Data});
         state_ = State::AfterNames;
         return true;
     case LineKind::SeparatorLine:
@@ -349,12 +355,15 @@ void ReadLoop::endOfInput()
 
 bool ReadLoop::sample(std::string_view line, std::size_t number)
 {
-    // A sep= line says what the separator is.
-    if (std::all_of(sampled_.begin(), sampled_.end(),
+    // A sep= line says what the separator is; the table is still looked for.
+    if (state_ == State::FirstLine &&
+        std::all_of(sampled_.begin(), sampled_.end(),
                     [](const std::string &l) { return trim(l).empty(); }) &&
         ::separatorLine(line)) {
-        endSample();
-        return this->line(line, number);
+        sampling_ = false;
+        const bool goOn = this->line(line, number);
+        sampling_ = goOn;
+        return goOn;
     }
     sampled_.emplace_back(line);
     sampledNumbers_.push_back(number);
@@ -370,11 +379,32 @@ bool ReadLoop::endSample()
 {
     sampling_ = false;
     const std::vector<std::string_view> lines(sampled_.begin(), sampled_.end());
+    // The table is looked for in records: a quoted cell may hold a line break.
+    std::vector<std::string> records;
+    std::vector<std::size_t> recordFrom;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        recordFrom.push_back(i);
+        records.emplace_back(lines[i]);
+        if (!std::memchr(lines[i].data(), '"', lines[i].size()))
+            continue;
+        QuoteScanner quotes(context_.dialect.separator ? *context_.dialect.separator
+                                                       : separatorOf(lines[i]));
+        quotes.feed(lines[i]);
+        while (quotes.open() && i + 1 < lines.size()) {
+            ++i;
+            records.back() += '\n';
+            records.back() += lines[i];
+            quotes.feed("\n");
+            quotes.feed(lines[i]);
+        }
+    }
     std::size_t from = 0;
     bool names = false;
-    if (const std::optional<TableStart> table = findTable(lines, auswahl_, options_.missing)) {
+    if (const std::optional<TableStart> table =
+            findTable(std::vector<std::string_view>(records.begin(), records.end()), auswahl_,
+                      options_.missing, context_.dialect.separator)) {
         context_.dialect.separator = table->separator;
-        from = table->first;
+        from = recordFrom[table->first];
         names = table->header;
     }
     // Left out: every line before the table that holds something, a
@@ -504,13 +534,25 @@ void ReadLoop::dataLine(std::string_view line, std::size_t number, LineKind kind
         workOnPending();
 }
 
-// Names after an empty line that no table follows: a data line after all.
+// Names after an empty line that no table follows, and the lines held with
+// them: data lines after all, and comments, in their order.
 void ReadLoop::releaseNames()
 {
-    joined_.push_back(std::move(names_));
-    names_.clear();
+    std::vector<Held> held = std::move(held_);
+    held_.clear();
     state_ = State::InData;
-    record(joined_.back(), namesAt_, LineKind::Data);
+    for (Held &h : held) {
+        joined_.push_back(std::move(h.text));
+        const std::string_view text = joined_.back();
+        if (state_ == State::InQuotedCell) {
+            // A quote opened above goes on in this line.
+            goOnQuoted(text, h.number);
+        } else if (h.kind == LineKind::Comment) {
+            step(h.kind, text, h.number);
+        } else {
+            record(text, h.number, h.kind);
+        }
+    }
 }
 
 // Columns chosen by name: the lines before the header are left out.
@@ -707,6 +749,8 @@ void ReadLoop::unreadable(std::size_t number, const std::string &why)
 {
     if (sampling_)
         endSample();
+    if (state_ == State::AfterNames)
+        releaseNames(); // its lines come before this one
     ++account_.read;
     ++account_.unreadable;
     workOnPending();
@@ -715,7 +759,12 @@ void ReadLoop::unreadable(std::size_t number, const std::string &why)
 
 void ReadLoop::aboutToWait()
 {
-    if (sampling_ && endSample())
+    // A pause ends the sample once it shows a table: a user typing at a
+    // terminal sees each row, and a slow pipe is read as a file would be.
+    if (sampling_ &&
+        findTable(std::vector<std::string_view>(sampled_.begin(), sampled_.end()), auswahl_,
+                  options_.missing, context_.dialect.separator) &&
+        endSample())
         workOnPending();
     out_.flush();
 }

@@ -83,10 +83,11 @@ class ReadLoop : private LineSink
     //   InData         -> InQuotedCell (a quoted cell goes on in the next line)
     //   InQuotedCell   -> InData (the quote closed, or the record was given up)
     //   InData         -> AfterNames (names after an empty line)
-    //   AfterNames     -> OtherTable (a line with a number under them: another
-    //                     table, and the rest is left)
-    //                  -> InData (anything else: the names were a footer, read
-    //                     as data)
+    //   AfterNames     -> OtherTable (a line with a number under them and a
+    //                     few of text or comments: another table, and the
+    //                     rest is left)
+    //                  -> InData (an empty line, the end, or more text: the
+    //                     names were a footer, read as data with the rest)
     // endOfInput() ends each state, and finish() the run.
     enum class State {
         FirstLine,
@@ -200,8 +201,14 @@ class ReadLoop : private LineSink
     std::size_t openFrom_ = 0;                  // and its first line
     LineKind openKind_ = LineKind::Data;        // in InQuotedCell: the kind of its first line
     QuoteScanner quotes_{Separator::Semicolon}; // of open_
-    std::string names_;                         // in AfterNames: the line of names
-    std::size_t namesAt_ = 0;                   // and its number
+    // In AfterNames: the line of names and the lines of text or comments
+    // under it, with their numbers and kinds, until a line decides.
+    struct Held {
+        std::string text;
+        std::size_t number;
+        LineKind kind;
+    };
+    std::vector<Held> held_;
 
     LineProcessor main_;
     FieldSplitter splitter_;

@@ -3,6 +3,9 @@
 
 #include "tablestart.h"
 
+#include "numbers.h"
+#include "text.h"
+
 #include <algorithm>
 
 namespace {
@@ -22,28 +25,40 @@ Candidate tableUnder(Separator separator, const std::vector<std::string_view> &s
     const std::size_t last = auswahl.letzteSpalte();
     std::vector<bool> reading(looked.size());
     std::vector<bool> names(looked.size());
+    std::vector<std::size_t> breite(looked.size());
+    std::vector<bool> voll(looked.size()); // every chosen field a number
     for (std::size_t k = 0; k < looked.size(); ++k) {
         const std::vector<Field> &fields = splitter.split(sample[looked[k]], separator);
-        const bool wide = fields.size() >= std::max<std::size_t>(last, 2);
+        breite[k] = fields.size();
+        voll[k] = std::all_of(groessen.begin(), groessen.end(), [&](Groesse g) {
+            const std::size_t c = auswahl.spalte(g);
+            return c == 0 ||
+                   (c <= fields.size() &&
+                    isNumber(trim(fields[c - 1].text), commaIsDecimal(separator, fields[c - 1])));
+        });
+        const bool wide = fields.size() >= std::max<std::size_t>(last, 1);
         reading[k] = wide && !auswahl.istKopf(fields, separator);
         names[k] = classifier.holdsNames(fields, separator, false);
     }
     Candidate c;
     c.start.separator = separator;
-    // A table's readings come two in a row, or it is one line long. It
+    // A table's readings come two in a row, or the last line is one. It
     // starts with the first reading under the last lines of names above
     // them, its header: a line of metadata may look like a reading. But
     // names amid readings with no empty line above are a bad line of the
     // table, not a header, and make no preamble of the readings above.
     std::size_t pair = looked.size();
     for (std::size_t k = 0; k < looked.size() && pair == looked.size(); ++k)
-        if (reading[k] && (looked.size() == 1 || (k + 1 < looked.size() && reading[k + 1])))
+        if (reading[k] && (k + 1 == looked.size() || reading[k + 1]))
             pair = k;
     if (pair == looked.size())
         return c;
+    // Across an empty line, a line of names is the header only where it is
+    // as wide as the readings: a title above a gap is none.
     const auto headerAbove = [&](std::size_t from) {
         std::size_t top = from;
-        while (top > 0 && from - top <= mostLinesUnderHeader && names[top - 1])
+        while (top > 0 && from - top <= mostLinesUnderHeader && names[top - 1] &&
+               (looked[top] == looked[top - 1] + 1 || breite[top - 1] == breite[from]))
             --top;
         return top;
     };
@@ -57,8 +72,14 @@ Candidate tableUnder(Separator separator, const std::vector<std::string_view> &s
             ++k;
         return k;
     };
-    if (!gap && std::find(reading.begin(), reading.begin() + std::ptrdiff_t(top), true) !=
-                    reading.begin() + std::ptrdiff_t(top)) {
+    // Across an empty line, a line above as wide as the readings and whose
+    // chosen fields are all numbers is a table of its own, the first (a
+    // second follows); another is metadata (Open-Meteo's six fields of
+    // latitude, longitude and zone above its table).
+    bool tableAbove = false;
+    for (std::size_t k = 0; k < top && !tableAbove; ++k)
+        tableAbove = reading[k] && (!gap || (voll[k] && breite[k] == breite[from]));
+    if (tableAbove) {
         from = firstReading(0);
         top = headerAbove(from);
     } else if (top == from) {
@@ -79,7 +100,8 @@ Candidate tableUnder(Separator separator, const std::vector<std::string_view> &s
 } // namespace
 
 std::optional<TableStart> findTable(const std::vector<std::string_view> &sample,
-                                    const Auswahl &auswahl, const MissingMarks &marks)
+                                    const Auswahl &auswahl, const MissingMarks &marks,
+                                    std::optional<Separator> separator)
 {
     const LineClassifier classifier(auswahl, marks);
     std::vector<std::size_t> looked; // the lines that hold something
@@ -91,10 +113,13 @@ std::optional<TableStart> findTable(const std::vector<std::string_view> &sample,
     // The separators the lines use, the first line's first: where two give
     // as many rows, it decides, as it always has.
     std::vector<Separator> tried;
-    for (const std::size_t i : looked)
+    if (separator)
+        tried.push_back(*separator);
+    for (const std::size_t i : looked) {
         if (const Separator s = separatorOf(sample[i]);
-            std::find(tried.begin(), tried.end(), s) == tried.end())
+            !separator && std::find(tried.begin(), tried.end(), s) == tried.end())
             tried.push_back(s);
+    }
     Candidate best;
     for (const Separator s : tried)
         if (const Candidate c = tableUnder(s, sample, looked, auswahl, classifier);
