@@ -308,6 +308,21 @@ CASES = [
      "\"Datum\n(UTC)\";\"Temp\n(\u00b0C)\";\"Hoehe\n(m)\";\"Druck\n(hPa)\";\"Feuchte\n(%)\"\n"
      "2024-01-01;2,5;100;1013,2;80\n2024-01-02;3,5;100;1012,2;81\n".encode(), ["-f", "2,3,4,5"], 0,
      [("2.5", "100", "1013.2", "80"), ("3.5", "100", "1012.2", "81")], []),
+    ("a research datalogger's TOA5 file by numbers: its first line is no table",
+     b'"TOA5","CR1000","CR1000","1234","CR1000.Std.32","CPU:met.CR1","12345","Hourly"\n'
+     b'"TIMESTAMP","RECORD","AirTC_Avg","RH","BP_mbar_Avg"\n"TS","RN","Deg C","%","mbar"\n'
+     b'"","","Avg","Smp","Avg"\n"2024-01-01 01:00:00",0,2.5,85,965.3\n'
+     b'"2024-01-01 02:00:00",1,"NAN",86,965.1\n',
+     ["--station-pressure", "--missing=NAN", "-f", "3,=430,5,4"], 0,
+     [None, None, ("2.5", "0", "965.3", "85"), None],
+     ["2: warning: the table seems to start here, with its line of names; 1 line before it is "
+      "left out (to say so: --header-line=2)"]),
+    ("the same by names: its barometer is the station's",
+     b'"TOA5","CR1000","CR1000","1234","CR1000.Std.32","CPU:met.CR1","12345","Hourly"\n'
+     b'"TIMESTAMP","RECORD","AirTC_Avg","RH","BP_mbar_Avg"\n"TS","RN","Deg C","%","mbar"\n'
+     b'"","","Avg","Smp","Avg"\n"2024-01-01 01:00:00",0,2.5,85,965.3\n',
+     ["--missing=NAN", "-f", "AirTC_Avg,=430,BP_mbar_Avg,RH"], 2, [],
+     ['2: column "BP_mbar_Avg" holds the pressure at the station']),
     ("a word in a column of words is no statistics",
      b"Station;T;P;RH\nTotal;20;1013;50\n", ["-f", "T,=0,P,RH"], 0,
      [("20", "0", "1013", "50")], []),

@@ -66,19 +66,19 @@ Candidate tableUnder(Separator separator, const std::vector<std::string_view> &s
     while (from > 0 && !names[from - 1])
         --from;
     std::size_t top = headerAbove(from);
-    const bool gap = top > 0 && looked[top] != looked[top - 1] + 1;
     const auto firstReading = [&](std::size_t k) {
         while (!reading[k])
             ++k;
         return k;
     };
-    // Across an empty line, a line above as wide as the readings and whose
-    // chosen fields are all numbers is a table of its own, the first (a
-    // second follows); another is metadata (Open-Meteo's six fields of
-    // latitude, longitude and zone above its table).
+    // A line above as wide as the readings and whose chosen fields are all
+    // numbers is a reading of the table (the names below it a bad line) or,
+    // across an empty line, of a first table; another is metadata
+    // (Open-Meteo's six fields of latitude, longitude and zone, a TOA5
+    // file's line of logger, serial number and program).
     bool tableAbove = false;
     for (std::size_t k = 0; k < top && !tableAbove; ++k)
-        tableAbove = reading[k] && (!gap || (voll[k] && breite[k] == breite[from]));
+        tableAbove = reading[k] && voll[k] && breite[k] == breite[from];
     if (tableAbove) {
         from = firstReading(0);
         top = headerAbove(from);
